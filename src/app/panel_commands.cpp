@@ -232,7 +232,8 @@ void CPc_kx700App::OnLogbook() {
 }
 
 ReportSource CPc_kx700App::reportSource() const {
-  return {document_.configuration(), GetConfigurationVersion(), seams_.clock.Now()};
+  return {document_.configuration(), GetConfigurationVersion(), seams_.clock.Now(),
+          controller_ ? controller_->DocumentName() : std::string()};
 }
 
 void CPc_kx700App::OnFilePrint() { seams_.dialogs.RunPrint(reportSource()); }

@@ -29,6 +29,7 @@ struct ReportSource {
   const Configuration& configuration;
   VersionTriple version; // the effective version
   LocalDateTime today;
+  std::string documentName{}; // the file's name; empty for a new document
 };
 
 inline constexpr int kReportWidth = 1980;

@@ -249,10 +249,14 @@ void CMainFrame::UpdateTechnicianPane() {
                                  : QStringLiteral("   "));
 }
 
+QString ProgramCaption() { return CMainFrame::tr("KX700 - configuratie"); }
+
+QString DocumentTitle(const std::string& documentName) {
+  return documentName.empty() ? CMainFrame::tr("Naamloos") : QString::fromStdString(documentName);
+}
+
 void CMainFrame::UpdateTitle() {
-  const std::string name = app_.controller().DocumentName();
-  setWindowTitle(QStringLiteral("%1 - %2").arg(name.empty() ? tr("Naamloos") : QString::fromStdString(name),
-                                               tr("KX700 - configuratie")));
+  setWindowTitle(QStringLiteral("%1 - %2").arg(DocumentTitle(app_.controller().DocumentName()), ProgramCaption()));
 }
 
 void CMainFrame::UpdateRecentFiles() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <map>
+#include <string>
 
 #include "app/commands.h"
 #include "app/frame_host.h"
@@ -18,6 +19,11 @@ namespace kx700 {
 class CPc_kx700App;
 class CPc_kx700View;
 class CStatusBarWithProgress;
+
+// The program's caption, and a document's title as the caption shows it: its
+// file's name, or the name of a new document.
+QString ProgramCaption();
+QString DocumentTitle(const std::string& documentName);
 
 // The main window: menu, tool bar, the dialog bar with the connected
 // panel's text, the view, and the status bar with its progress bar.

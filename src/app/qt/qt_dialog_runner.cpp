@@ -1,7 +1,10 @@
 #include "app/qt/qt_dialog_runner.h"
 
 #include "app/qt/about_dialog.h"
+#include "app/qt/main_frame.h"
 #include "editor/qt/parameter_sheet.h"
+#include "report/qt/paper_dialogs.h"
+#include "report/qt/print_progress.h"
 #include "report/qt/report_printer.h"
 #include "service/qt/logbook_window.h"
 #include "service/qt/panel_settings_dialogs.h"
@@ -10,9 +13,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <algorithm>
@@ -23,18 +27,38 @@ namespace kx700 {
 
 namespace {
 
-// Each print job starts at all pages; the paper and margins stay as set.
+// The preview starts at all pages; the paper and margins stay as set.
 void StartAtAllPages(QPrinter& printer) {
   printer.setPrintRange(QPrinter::AllPages);
   printer.setPageRanges(QPageRanges());
 }
 
-// The caption Qt gives the preview's print button, in the language of Qt's
-// own catalogue. Qt translates it, not the program.
-QString QtPreviewPrintText() {
-  static constexpr char kContext[] = "QPrintPreviewDialog";
-  static constexpr char kText[] = "Print";
-  return QCoreApplication::translate(kContext, kText);
+// Each print job starts at all pages and one copy, with none of the last
+// job's properties the dialog does not show, and carries the document's
+// title and the program's name.
+void StartJob(QPrinter& printer, const ReportSource& report) {
+  StartAtAllPages(printer);
+  printer.setCopyCount(1);
+  printer.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00), QStringList());
+  printer.setDocName(DocumentTitle(report.documentName));
+  printer.setCreator(ProgramCaption());
+}
+
+// The action of the preview's tool bar that Qt names `text`, in the language
+// of Qt's own catalogue. Qt translates it, not the program.
+QAction* PreviewAction(QPrintPreviewDialog& dialog, const char* text) {
+  const QString caption = QCoreApplication::translate("QPrintPreviewDialog", text);
+  for (QAction* action : dialog.findChildren<QAction*>())
+    if (action->text() == caption) return action;
+  return nullptr;
+}
+
+// Makes the action run `act` in place of what Qt connected to it.
+template <typename Act>
+void Reroute(QAction* action, QPrintPreviewDialog& dialog, Act act) {
+  if (!action) return;
+  QObject::disconnect(action, nullptr, &dialog, nullptr);
+  QObject::connect(action, &QAction::triggered, &dialog, act);
 }
 
 } // namespace
@@ -55,15 +79,16 @@ void QtDialogRunner::RunParameterSheet(ParameterEditor& editor) {
   sheet.exec();
 }
 
-QtDialogRunner::QtDialogRunner(SettingLookup settings) : settings_(std::move(settings)) {}
+QtDialogRunner::QtDialogRunner(SettingLookup settings, std::chrono::milliseconds printAnswerLimit)
+    : settings_(std::move(settings)), printAnswerLimit_(printAnswerLimit) {}
 
 QtDialogRunner::~QtDialogRunner() = default;
 
 QPrinter& QtDialogRunner::printer() {
   if (!printer_) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The report lays itself out from the page's top left corner.
-    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    // The report lays itself out from the printable area's top left corner.
+    PutPaper(*printer_, PaperOf(*printer_));
   }
   return *printer_;
 }
@@ -93,16 +118,26 @@ std::optional<int> QtDialogRunner::RunPanelLanguage(int code) {
 
 void QtDialogRunner::RunPrint(const ReportSource& report) {
   QPrinter& p = printer();
-  StartAtAllPages(p);
+  StartJob(p, report);
+  const Paper setUp = PaperOf(p);
   QPrintDialog dialog(&p, parent_);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange);
   dialog.setOption(QAbstractPrintDialog::PrintToFile);
-  // The page spin boxes stop at the report's last page.
-  dialog.setMinMax(1, std::max(1, ReportPageCountOn(p, report)));
-  if (dialog.exec() != QDialog::Accepted) return;
-  const QString caption = QCoreApplication::translate("kx700::CMainFrame", "KX700 - configuratie");
-  switch (PrintReport(p, report)) {
-    case PrintResult::Printed: break;
+  // The page boxes cannot follow a paper chosen in the dialog: they reach the
+  // report's last page on any paper the printer offers, and the range is
+  // checked against the paper printed on once the dialog is done.
+  dialog.setMinMax(1, std::max(1, MostReportPagesOn(p, report)));
+  const PrintDialogProperties properties(dialog, setUp);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  PutPaper(p, accepted ? properties.chosen().value_or(setUp) : setUp);
+  if (!accepted) return;
+  const QString caption = ProgramCaption();
+  const auto handOver = [&](PrintOrder order) {
+    return HandOverWithProgress(std::move(order), caption, parent_, printAnswerLimit_);
+  };
+  switch (PrintReport(p, report, handOver)) {
+    case PrintResult::Printed:
+    case PrintResult::Cancelled: break;
     case PrintResult::NoPageInRange:
       QMessageBox::warning(parent_, caption,
                            QCoreApplication::translate("kx700::QtDialogRunner",
@@ -127,22 +162,19 @@ void QtDialogRunner::RunPrintPreview(const ReportSource& report) {
   // The preview's print button closes the preview and prints as the menu
   // does: the same dialog, page range and answers to a print that fails.
   bool print = false;
-  const QString printText = QtPreviewPrintText();
-  for (QAction* action : dialog.findChildren<QAction*>()) {
-    if (action->text() != printText) continue;
-    QObject::disconnect(action, nullptr, &dialog, nullptr);
-    QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &print] {
-      print = true;
-      dialog.accept();
-    });
-  }
+  Reroute(PreviewAction(dialog, "Print"), dialog, [&dialog, &print] {
+    print = true;
+    dialog.accept();
+  });
+  // Its page setup is the program's, and the preview follows the paper.
+  Reroute(PreviewAction(dialog, "Page setup"), dialog, [&dialog, &p] {
+    RunPageSetup(p, &dialog);
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) preview->updatePreview();
+  });
   dialog.exec();
   if (print) RunPrint(report);
 }
 
-void QtDialogRunner::RunPrintSetup() {
-  QPageSetupDialog dialog(&printer(), parent_);
-  dialog.exec();
-}
+void QtDialogRunner::RunPrintSetup() { RunPageSetup(printer(), parent_); }
 
 } // namespace kx700

@@ -5,6 +5,7 @@
 
 class QPrinter;
 
+#include <chrono>
 #include <memory>
 
 #include "app/dialog_runner.h"
@@ -15,7 +16,10 @@ namespace kx700 {
 // Runs the program's modal dialogs over the main window.
 class QtDialogRunner final : public DialogRunner {
 public:
-  explicit QtDialogRunner(SettingLookup settings);
+  // A print that the print system has not answered for `printAnswerLimit`
+  // fails.
+  explicit QtDialogRunner(SettingLookup settings,
+                          std::chrono::milliseconds printAnswerLimit = std::chrono::seconds(60));
   ~QtDialogRunner() override;
   void SetParent(QWidget* parent) { parent_ = parent; }
 
@@ -35,6 +39,7 @@ public:
 private:
   SettingLookup settings_;
   QPointer<QWidget> parent_;
+  std::chrono::milliseconds printAnswerLimit_;
   std::unique_ptr<QPrinter> printer_;
 };
 

@@ -3,10 +3,13 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -62,9 +65,9 @@ bool DrawPages(QPagedPaintDevice& device, double resolution, const PrintJob& job
   return painter.end();
 }
 
-// A PDF file: made in memory with the printer's page and resolution, then
-// written out whole, so that a full disk leaves no part of it behind.
-bool PrintToPdfFile(const QPrinter& printer, const PrintJob& job, const ReportSource& source) {
+// The job as a PDF document made whole in memory, with the printer's page,
+// resolution, document name and creator; empty when it could not be made.
+QByteArray MakePdf(const QPrinter& printer, const PrintJob& job, const ReportSource& source) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -73,27 +76,71 @@ bool PrintToPdfFile(const QPrinter& printer, const PrintJob& job, const ReportSo
     writer.setResolution(printer.resolution());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-    if (!DrawPages(writer, writer.resolution(), job, source)) return false;
+    if (!DrawPages(writer, writer.resolution(), job, source)) return {};
   }
-  const QByteArray& bytes = pdf.data();
-  return ReplaceFile(
-      std::filesystem::path(printer.outputFileName().toStdString()),
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+  return pdf.data();
 }
 
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+int PagesOfReport(int pageHeightMm, const ReportSource& source) {
+  if (pageHeightMm < 1) return 0;
+  MeasuringCanvas measure;
+  const ReportExtent extent =
+      DrawReport(source.configuration, source.version, PrintContext(pageHeightMm, source), measure);
+  return ReportPageCount(extent.height, pageHeightMm);
+}
+
+// Qt's print system engine keeps the options of the print dialog's
+// properties under this key.
+constexpr auto kPrintSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
 } // namespace
+
+Paper PaperOf(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  return {layout.pageSize(), layout.orientation()};
+}
+
+void PutPaper(QPrinter& printer, const Paper& paper) {
+  printer.setPageOrientation(paper.orientation);
+  printer.setPageSize(paper.size);
+  const QPageLayout layout = printer.pageLayout();
+  printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
 
 int PrintablePageHeightMm(const QPagedPaintDevice& device) {
   return static_cast<int>(std::floor(device.pageLayout().paintRect(QPageLayout::Millimeter).height()));
 }
 
 int ReportPageCountOn(const QPrinter& printer, const ReportSource& source) {
-  const int pageHeight = PrintablePageHeightMm(printer);
-  if (pageHeight < 1) return 0;
-  MeasuringCanvas measure;
-  const ReportExtent extent =
-      DrawReport(source.configuration, source.version, PrintContext(pageHeight, source), measure);
-  return ReportPageCount(extent.height, pageHeight);
+  return PagesOfReport(PrintablePageHeightMm(printer), source);
+}
+
+int MostReportPagesOn(const QPrinter& printer, const ReportSource& source) {
+  QList<QPageSize> papers;
+  if (printer.outputFormat() == QPrinter::NativeFormat) papers = QPrinterInfo(printer).supportedPageSizes();
+  if (papers.isEmpty()) {
+    // A PDF file, or a printer that names no papers: every paper is offered.
+    for (int id = 0; id < QPageSize::LastPageSize; ++id)
+      if (id != QPageSize::Custom) papers.append(QPageSize(QPageSize::PageSizeId(id)));
+  }
+  papers.append(printer.pageLayout().pageSize());
+  const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  std::map<int, int> pagesByHeight;
+  int most = 0;
+  for (const QPageSize& paper : papers) {
+    const QSizeF size = paper.size(QPageSize::Millimeter);
+    for (const double length : {size.height(), size.width()}) {
+      const int height = static_cast<int>(std::floor(length - margins.top() - margins.bottom()));
+      auto [at, added] = pagesByHeight.try_emplace(height, 0);
+      if (added) at->second = PagesOfReport(height, source);
+      most = std::max(most, at->second);
+    }
+  }
+  return most;
 }
 
 std::vector<int> PagesToPrint(const QPrinter& printer, int pages) {
@@ -112,15 +159,48 @@ PrintResult DrawReportOn(QPrinter& printer, const ReportSource& source) {
   return DrawPages(printer, printer.resolution(), job, source) ? PrintResult::Printed : PrintResult::Failed;
 }
 
-PrintResult PrintReport(QPrinter& printer, const ReportSource& source) {
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    const PrintJob job = PlanJob(printer, source);
-    if (job.refusal) return *job.refusal;
-    return PrintToPdfFile(printer, job, source) ? PrintResult::Printed : PrintResult::Failed;
+std::vector<std::pair<std::string, std::string>> PrintSystemOptions(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const bool landscape = layout.orientation() == QPageLayout::Landscape;
+  std::vector<std::pair<std::string, std::string>> options{{"media", layout.pageSize().key().toStdString()}};
+  if (printer.copyCount() > 1) {
+    options.emplace_back("copies", std::to_string(printer.copyCount()));
+    if (printer.collateCopies()) options.emplace_back("Collate", "True");
   }
-  const PrintResult result = DrawReportOn(printer, source);
-  const bool failed = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
-  return result == PrintResult::Printed && failed ? PrintResult::Failed : result;
+  switch (printer.duplex()) {
+    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
+    case QPrinter::DuplexAuto:
+      options.emplace_back("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
+      break;
+    case QPrinter::DuplexLongSide: options.emplace_back("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+  }
+  if (landscape) options.emplace_back("landscape", "");
+  const QStringList chosen = printer.printEngine()->property(kPrintSystemOptions).toStringList();
+  for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) {
+    if (chosen[i] == QLatin1String("page-ranges")) continue;
+    options.emplace_back(chosen[i].toStdString(), chosen[i + 1].toStdString());
+  }
+  return options;
+}
+
+PrintResult PrintReport(QPrinter& printer, const ReportSource& source, const HandOver& handOver) {
+  const PrintJob job = PlanJob(printer, source);
+  if (job.refusal) return *job.refusal;
+  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+  if (toFile ? printer.outputFileName().isEmpty() : printer.printerName().isEmpty() || !handOver)
+    return PrintResult::Failed;
+  const QByteArray pdf = MakePdf(printer, job, source);
+  if (pdf.isEmpty()) return PrintResult::Failed;
+  if (toFile) {
+    return ReplaceFile(std::filesystem::path(printer.outputFileName().toStdString()), Bytes(pdf)) ? PrintResult::Printed
+                                                                                                  : PrintResult::Failed;
+  }
+  const auto bytes = Bytes(pdf);
+  return handOver({printer.printerName().toStdString(),
+                   printer.docName().toStdString(),
+                   PrintSystemOptions(printer),
+                   {bytes.begin(), bytes.end()}});
 }
 
 } // namespace kx700

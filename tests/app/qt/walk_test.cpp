@@ -61,6 +61,7 @@
 #include "service/qt/periphery_dialogs.h"
 #include "support/fake_message_host.h"
 #include "support/fake_shell_opener.h"
+#include "support/qt/print_helpers.h"
 #include "support/qt/when_modal_shows.h"
 #include "support/qt/widget_helpers.h"
 #include "support/temp_dir.h"
@@ -72,13 +73,7 @@ using test::Screenshot;
 using Cell = test::GridCell;
 using test::CellAt;
 using test::CellCentre;
-
-QString Output(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(30'000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::Output;
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -470,6 +465,8 @@ TEST_F(TechniciansDay, EveryMenuEntryAgainstThePanelInOneRun) {
   EXPECT_TRUE(printed.contains("Keuken walk")) << printed.toStdString();
   EXPECT_TRUE(printed.contains("Centrale Walk"));
   EXPECT_TRUE(printed.contains("Klant Walk"));
+  // Titled as the window is.
+  EXPECT_EQ(test::PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("walk.qnd3"));
 
   int previewPages = 0;
   test::WhenModalShows<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {

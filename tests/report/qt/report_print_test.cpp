@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMessageBox>
 #include <QPageRanges>
@@ -14,12 +15,14 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -44,23 +47,19 @@
 #include "support/fake_seams.h"
 #include "support/fake_settings.h"
 #include "support/fake_shell_opener.h"
+#include "support/qt/print_helpers.h"
 #include "support/qt/when_modal_shows.h"
 #include "support/temp_dir.h"
 
 namespace kx700 {
 namespace {
 
-// The report of `configuration`, printed on one fixed day.
-ReportSource PrintedOnADay(const Configuration& configuration) {
-  return {configuration, configuration.version, {2026, 12, 10, 9, 0, 0, 4}};
-}
-
-QString Output(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(30'000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::ChoosePages;
+using test::ChoosePaperInProperties;
+using test::Output;
+using test::PageBox;
+using test::PdfPages;
+using test::PrintedOnADay;
 
 // A full configuration printed to PDF: as many pages as the layout counts,
 // the title and the first section on page 1, the page header on page 1 only.
@@ -160,23 +159,6 @@ TEST(ReportView, TheMainWindowShowsTheDocumentsReport) {
   }
 }
 
-int PdfPages(const QString& pdf) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(Output(QStringLiteral("pdfinfo"), {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QSpinBox* PageBox(QPrintDialog& dialog, const char* name) {
-  return dialog.findChild<QSpinBox*>(QString::fromLatin1(name));
-}
-
-// Chooses pages `from` to `to` in the print dialog, as the user does.
-void ChoosePages(QPrintDialog& dialog, int from, int to) {
-  dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
-  PageBox(dialog, "from")->setValue(from);
-  PageBox(dialog, "to")->setValue(to);
-}
-
 // The text of the next message box goes into `text`; the box is closed.
 void CatchNextBox(QString& text) {
   test::WhenModalShows<QMessageBox>([&text](QMessageBox& message) {
@@ -185,8 +167,9 @@ void CatchNextBox(QString& text) {
   });
 }
 
-// Every job starts at all pages whatever the one before printed, the page
-// boxes stop at the report's last page, and the paper stays as it was set.
+// Every job starts at all pages and one copy whatever the one before printed,
+// the page boxes reach the report's last page on any paper, and the paper
+// stays as it was set.
 TEST(ReportPrint, EveryJobStartsAtAllPagesUpToTheLastOne) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no pdfinfo";
   test::TempDir dir;
@@ -201,9 +184,12 @@ TEST(ReportPrint, EveryJobStartsAtAllPagesUpToTheLastOne) {
   const int pages = ReportPageCountOn(printer, source);
   ASSERT_GE(pages, 4);
 
+  const int most = MostReportPagesOn(printer, source);
+  ASSERT_GT(most, pages);
+
   struct Seen {
     bool all = false;
-    int from = 0, to = 0, last = 0;
+    int from = 0, to = 0, last = 0, copies = 0;
   };
   const auto print = [&](std::optional<std::pair<int, int>> range) {
     Seen seen;
@@ -212,7 +198,12 @@ TEST(ReportPrint, EveryJobStartsAtAllPagesUpToTheLastOne) {
       seen.from = PageBox(dialog, "from")->value();
       seen.to = PageBox(dialog, "to")->value();
       seen.last = PageBox(dialog, "to")->maximum();
-      if (range) ChoosePages(dialog, range->first, range->second);
+      auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+      seen.copies = copies->value();
+      if (range) {
+        ChoosePages(dialog, range->first, range->second);
+        copies->setValue(2);
+      }
       dialog.accept();
     });
     dialogs.RunPrint(source);
@@ -221,20 +212,25 @@ TEST(ReportPrint, EveryJobStartsAtAllPagesUpToTheLastOne) {
 
   const Seen first = print(std::pair{2, 3});
   EXPECT_TRUE(first.all);
-  EXPECT_EQ(first.last, pages);
+  EXPECT_EQ(first.copies, 1);
+  EXPECT_EQ(first.last, most);
   EXPECT_EQ(PdfPages(pdf), 2);
+  // A new document's title, and the program as the maker.
+  EXPECT_EQ(test::PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Naamloos"));
+  EXPECT_EQ(test::PdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("KX700 - configuratie"));
 
   const Seen second = print(std::nullopt);
   EXPECT_TRUE(second.all);
   EXPECT_EQ(second.from, 1);
-  EXPECT_EQ(second.last, pages);
+  EXPECT_EQ(second.copies, 1);
+  EXPECT_EQ(second.last, most);
   EXPECT_EQ(PdfPages(pdf), pages);
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
 }
 
-// A range that holds none of the report's pages prints nothing and says so;
-// the dialog cannot offer one, but bigger paper chosen after the last page
-// leaves one.
+// A range that holds none of the report's pages prints nothing and says so:
+// the page boxes reach past the report's end on the paper chosen, as bigger
+// paper chosen in the dialog's properties after the last page leaves them.
 TEST(ReportPrint, ARangePastTheReportIsAnswered) {
   const Configuration configuration = test::MakeFullConfiguration();
   const ReportSource source = PrintedOnADay(configuration);
@@ -264,11 +260,12 @@ TEST(ReportPrint, ARangePastTheReportIsAnswered) {
   QString box;
   test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
     ChoosePages(dialog, onA4, onA4);
+    ChoosePaperInProperties(dialog, QPageSize::A3);
     CatchNextBox(box);
     dialog.accept();
-    shared.setPageSize(QPageSize(QPageSize::A3));
   });
   dialogs.RunPrint(source);
+  EXPECT_EQ(shared.pageLayout().pageSize().id(), QPageSize::A3);
   const int onA3 = ReportPageCountOn(shared, source);
   ASSERT_LT(onA3, onA4);
   EXPECT_EQ(box, QStringLiteral("De gekozen pagina's liggen buiten het rapport, dat pagina 1 tot %1 telt. Er is niets "
@@ -286,23 +283,6 @@ TEST(ReportPrint, APdfThatCannotBeWrittenLeavesNothingAndSaysSo) {
   const std::string old = dir.File("old.pdf");
   test::TempDir::Write(old, {'o', 'l', 'd'});
 
-  // Files may grow to 4 KiB only, as on a disk that is full.
-  struct FullDisk {
-    rlimit before{};
-    void (*signal)(int) = nullptr;
-    FullDisk() {
-      ::getrlimit(RLIMIT_FSIZE, &before);
-      signal = std::signal(SIGXFSZ, SIG_IGN);
-      rlimit small = before;
-      small.rlim_cur = 4096;
-      ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-      ::setrlimit(RLIMIT_FSIZE, &before);
-      std::signal(SIGXFSZ, signal);
-    }
-  };
-
   QtDialogRunner dialogs{{}};
   QPrinter& printer = dialogs.printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -315,7 +295,7 @@ TEST(ReportPrint, APdfThatCannotBeWrittenLeavesNothingAndSaysSo) {
       dialog.accept();
     });
     {
-      const FullDisk full;
+      const test::FullDisk full;
       dialogs.RunPrint(source);
     }
     EXPECT_EQ(box, QStringLiteral("Het afdrukken is mislukt."));
@@ -331,14 +311,12 @@ TEST(ReportPrint, APdfThatCannotBeWrittenLeavesNothingAndSaysSo) {
   EXPECT_GT(std::filesystem::file_size(old), 4096u);
 }
 
-// A printer that prints nothing: it counts what a job draws and ends the job
-// as it is told, as a print system does that takes a job or loses it.
+// A printer that prints nothing: it counts what is drawn on it, and from a
+// page on it may take no further page.
 class FakePrintEngine final : public QPaintEngine, public QPrintEngine {
 public:
-  // A job ends in `ending`; from page `failingPage` on (if any) the printer is
-  // in error and takes no further page.
-  explicit FakePrintEngine(QPrinter::PrinterState ending, int failingPage = 0)
-      : QPaintEngine(QPaintEngine::AllFeatures), ending_(ending), failingPage_(failingPage) {
+  // From page `failingPage` on (if any) the printer is in error.
+  explicit FakePrintEngine(int failingPage = 0) : QPaintEngine(QPaintEngine::AllFeatures), failingPage_(failingPage) {
     layout_ = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
   }
 
@@ -351,7 +329,7 @@ public:
     return true;
   }
   bool end() override {
-    if (state_ == QPrinter::Active) state_ = ending_;
+    if (state_ == QPrinter::Active) state_ = QPrinter::Idle;
     return true;
   }
   void updateState(const QPaintEngineState&) override {}
@@ -406,7 +384,6 @@ public:
 
 private:
   static constexpr int kDpi = 300;
-  QPrinter::PrinterState ending_;
   int failingPage_;
   QPrinter::PrinterState state_ = QPrinter::Idle;
   QPageLayout layout_;
@@ -417,31 +394,28 @@ public:
   explicit FakePrinter(FakePrintEngine& engine) { setEngines(&engine, &engine); }
 };
 
-// A job sent to a printer is printed only when the printer took it whole: a
-// job that ends in error, is aborted or loses a page is a failed print.
-TEST(ReportPrint, AJobThePrinterDoesNotTakeWholeIsAFailedPrint) {
+// The preview draws every page of the report on its printer; a printer that
+// loses a page fails the drawing.
+TEST(ReportPrint, ThePrinterOfThePreviewTakesEveryPage) {
   const Configuration configuration = test::MakeFullConfiguration();
   const ReportSource source = PrintedOnADay(configuration);
   struct Case {
     const char* name;
-    QPrinter::PrinterState ending;
     int failingPage;
     PrintResult result;
   };
   const Case cases[] = {
-      {"taken", QPrinter::Idle, 0, PrintResult::Printed},
-      {"error", QPrinter::Error, 0, PrintResult::Failed},
-      {"aborted", QPrinter::Aborted, 0, PrintResult::Failed},
-      {"out of paper on page 2", QPrinter::Idle, 2, PrintResult::Failed},
+      {"taken", 0, PrintResult::Printed},
+      {"out of paper on page 2", 2, PrintResult::Failed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakePrintEngine engine(c.ending, c.failingPage);
+    FakePrintEngine engine(c.failingPage);
     FakePrinter printer(engine);
     ASSERT_EQ(PrintablePageHeightMm(printer), 297);
     const int pages = ReportPageCountOn(printer, source);
     ASSERT_GE(pages, 2);
-    EXPECT_EQ(PrintReport(printer, source), c.result);
+    EXPECT_EQ(DrawReportOn(printer, source), c.result);
     EXPECT_EQ(engine.pages, c.failingPage ? c.failingPage - 1 : pages);
     EXPECT_GT(engine.texts, 0);
   }
@@ -474,11 +448,11 @@ TEST(ReportPrint, APageTooShortToPrintOnIsRefused) {
   QPrinter& shared = dialogs.printer();
   shared.setOutputFormat(QPrinter::PdfFormat);
   shared.setOutputFileName(QString::fromStdString(dir.File("menu.pdf")));
+  shared.setPageSize(strip);
   QString box;
   test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
     CatchNextBox(box);
     dialog.accept();
-    shared.setPageSize(strip);
   });
   dialogs.RunPrint(source);
   EXPECT_EQ(box, QStringLiteral("Het afdrukken is mislukt."));
@@ -561,7 +535,7 @@ TEST(ReportPrint, ThePreviewShowsEveryPageAfterARangeWasPrinted) {
 }
 
 // The preview's own print button runs the program's print: the preview
-// closes, the dialog starts at all pages and stops at the last one, and a
+// closes, the dialog starts at all pages and reaches the last one, and a
 // print that fails is answered and leaves no file.
 TEST(ReportPrint, ThePreviewsPrintButtonPrintsAsTheMenuDoes) {
   const Configuration configuration = test::MakeFullConfiguration();
@@ -590,17 +564,17 @@ TEST(ReportPrint, ThePreviewsPrintButtonPrintsAsTheMenuDoes) {
       all = dialog.findChild<QRadioButton*>(QStringLiteral("printAll"))->isChecked();
       last = PageBox(dialog, "to")->maximum();
       ChoosePages(dialog, pages, pages);
+      // Bigger paper leaves the chosen page past the report.
+      ChoosePaperInProperties(dialog, QPageSize::A3);
       CatchNextBox(box);
       dialog.accept();
-      // Bigger paper leaves the chosen page past the report.
-      printer.setPageSize(QPageSize(QPageSize::A3));
     });
     print->trigger();
   });
   dialogs.RunPrintPreview(source);
   EXPECT_TRUE(previewClosed);
   EXPECT_TRUE(all);
-  EXPECT_EQ(last, pages);
+  EXPECT_EQ(last, MostReportPagesOn(printer, source));
   EXPECT_TRUE(box.startsWith(QStringLiteral("De gekozen pagina's liggen buiten het rapport"))) << box.toStdString();
   EXPECT_FALSE(std::filesystem::exists(dir.File("preview.pdf")));
 }

@@ -6,12 +6,20 @@
 
 #include "common/text_tables.h"
 
-// Widget tests run on the offscreen platform unless told otherwise, and keep
-// their settings in a folder of their own, never in the user's.
+// Widget tests run on the offscreen platform unless told otherwise, keep
+// their settings in a folder of their own, never in the user's, and see no
+// printer of the machine's: only a print server that a test starts itself.
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  // No print server, and none of the user's or the machine's print settings
+  // (a default printer among them).
+  qputenv("CUPS_SERVER", (config.path() + QStringLiteral("/no-print-server")).toLocal8Bit());
+  qputenv("CUPS_SERVERROOT", config.path().toLocal8Bit());
+  qputenv("HOME", config.path().toLocal8Bit());
+  qunsetenv("PRINTER");
+  qunsetenv("LPDEST");
   QApplication app(argc, argv);
   kx700::LoadAllTextTables();
   testing::InitGoogleTest(&argc, argv);

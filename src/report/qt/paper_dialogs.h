@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+#include <optional>
+
+#include "report/qt/report_printer.h"
+
+class QDialog;
+class QPrintDialog;
+class QPrinter;
+class QWidget;
+
+namespace kx700 {
+
+// Qt's page setup, in its page setup dialog and in the print dialog's
+// properties, opens on the printer's own default paper, and on a printer
+// with margins its OK may leave the printer's paper as it was. These show a
+// paper on its widgets and read back the paper chosen there.
+void ShowPaperIn(QWidget& pageSetup, const Paper& paper);
+std::optional<Paper> PaperChosenIn(const QWidget& pageSetup);
+
+// Runs the page setup dialog for the printer over `parent`: it opens on the
+// printer's paper, and OK puts the paper chosen on the printer.
+void RunPageSetup(QPrinter& printer, QWidget* parent);
+
+// The properties of a print dialog, while it lives:
+// - Qt makes them when they are first opened, or else when the dialog is
+//   confirmed, and then asks the print server for the printer's details; a
+//   server that has stalled would stall the window there. So they are made
+//   here before the dialog shows (and again after another printer is
+//   chosen), unseen, and confirmed as they open, as Qt would confirm them;
+// - their page setup opens on `paper`, or on the paper last confirmed there,
+//   and the paper confirmed there is chosen(). A choice goes with the
+//   properties it was made in: the dialog drops them for another printer.
+class PrintDialogProperties final : public QObject {
+public:
+  PrintDialogProperties(QPrintDialog& dialog, const Paper& paper);
+  ~PrintDialogProperties() override;
+  const std::optional<Paper>& chosen() const { return chosen_; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void MakeUnseen();
+
+  QPrintDialog& dialog_;
+  const Paper paper_;
+  std::optional<Paper> chosen_;
+  const QObject* choiceMadeIn_ = nullptr;
+  QDialog* properties_ = nullptr;
+  bool making_ = false;
+};
+
+} // namespace kx700

@@ -1,0 +1,78 @@
+#include "report/qt/print_progress.h"
+
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace kx700 {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Most hand-overs are done within this: they show no window.
+constexpr auto kQuietMoment = 300ms;
+constexpr auto kPollInterval = 20ms;
+
+} // namespace
+
+PrintResult HandOverWithProgress(PrintOrder order, const QString& caption, QWidget* parent,
+                                 std::chrono::milliseconds answerLimit) {
+  const QString names = QString::fromStdString(order.title) + QLatin1Char('\n') + QString::fromStdString(order.printer);
+  const std::string printer = order.printer;
+  PrintHandover handover(std::move(order));
+  const auto start = std::chrono::steady_clock::now();
+  const auto answered = [&handover] { return handover.state() != PrintHandover::State::Running; };
+  const auto silent = [&handover, answerLimit] {
+    return std::chrono::steady_clock::now() - handover.lastAnswer() > answerLimit;
+  };
+
+  QTimer poll;
+  poll.setInterval(kPollInterval);
+  {
+    // The moment passes without the user's input and without requests from
+    // other programs (a screen reader's among them), as in a modal window.
+    QEventLoop moment;
+    QObject::connect(&poll, &QTimer::timeout, &moment, [&] {
+      if (answered() || silent() || std::chrono::steady_clock::now() - start >= kQuietMoment) moment.quit();
+    });
+    poll.start();
+    moment.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    poll.disconnect();
+  }
+  bool cancelled = false;
+  if (!answered() && !silent()) {
+    QProgressDialog progress(parent);
+    progress.setWindowTitle(caption);
+    progress.setLabelText(names);
+    progress.setRange(0, 0);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setWindowModality(Qt::ApplicationModal);
+    bool over = false;
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+      if (!answered() && !silent()) return;
+      over = true;
+      progress.accept();
+    });
+    progress.exec();
+    cancelled = !over;
+  }
+  poll.stop();
+
+  if (handover.state() == PrintHandover::State::Accepted) return PrintResult::Printed;
+  if (cancelled) {
+    handover.GiveUp();
+    return PrintResult::Cancelled;
+  }
+  const bool unanswered = !answered();
+  if (unanswered) handover.GiveUp();
+  std::fprintf(stderr, "kx700: the print system did not take the job for %s: %s\n", printer.c_str(),
+               unanswered ? "no answer" : handover.error().c_str());
+  return PrintResult::Failed;
+}
+
+} // namespace kx700

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPageSetupDialog>
+#include <QPrintEngine>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "app/qt/qt_dialog_runner.h"
+#include "model/model_fixtures.h"
+#include "report/qt/report_printer.h"
+#include "support/print_server.h"
+#include "support/qt/print_helpers.h"
+#include "support/qt/when_modal_shows.h"
+#include "support/qt/widget_helpers.h"
+
+// Printing to a real print system: a print server of the test's own, with
+// a PDF printer whose output the tests read back.
+namespace kx700 {
+namespace {
+
+using namespace std::chrono_literals;
+using Job = test::PrivatePrintServer::Job;
+
+constexpr char kDocument[] = "Magazijn.qnd3";
+
+// The report's pages on `paper` as the printer prints it (its margins).
+int PagesOn(QPrinter& printer, const ReportSource& source, QPageSize::PageSizeId paper) {
+  const Paper before = PaperOf(printer);
+  PutPaper(printer, {QPageSize(paper)});
+  const int pages = ReportPageCountOn(printer, source);
+  PutPaper(printer, before);
+  return pages;
+}
+
+bool OneJobDone(const std::vector<Job>& jobs) { return !jobs.empty() && jobs.back().Done(); }
+
+// Page size as pdfinfo gives it, in points.
+const QString kA5 = QStringLiteral("420 x 595 pts (A5)");
+
+// The paper set up is the one the print dialog and its properties open with
+// and the one printed on; every job arrives whole, with the document's name,
+// its range of pages, and the copies chosen for it alone.
+TEST(PrintSystem, AJobArrivesWholeNamedWithItsCopiesOnThePaperSetUp) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no pdfinfo";
+  test::PrivatePrintServer server;
+  ASSERT_TRUE(server.running());
+  const Configuration configuration = test::MakeFullConfiguration();
+  const ReportSource source = test::PrintedOnADay(configuration, kDocument);
+  QtDialogRunner dialogs{{}};
+  QPrinter& printer = dialogs.printer();
+  ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+  ASSERT_EQ(printer.printerName(), QStringLiteral("pdf"));
+  const int onA4 = PagesOn(printer, source, QPageSize::A4);
+  const int onA5 = PagesOn(printer, source, QPageSize::A5);
+  ASSERT_GT(onA5, onA4 + 1);
+
+  // Printerinstellingen: A5.
+  test::WhenModalShows<QPageSetupDialog>([](QPageSetupDialog& setup) {
+    QComboBox* sizes = test::PaperBox(setup);
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5")));
+    setup.accept();
+  });
+  dialogs.RunPrintSetup();
+  EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+
+  // The pages past the last one on A4, twice.
+  QString paperInProperties;
+  int lastPageBox = 0;
+  test::BoxCatcher boxes;
+  test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
+    lastPageBox = test::PageBox(dialog, "to")->maximum();
+    test::InProperties(dialog,
+                       [&](QWidget& properties) { paperInProperties = test::PaperBox(properties)->currentText(); });
+    test::ChoosePages(dialog, onA4 + 1, onA5);
+    dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(2);
+    dialog.accept();
+  });
+  dialogs.RunPrint(source);
+  EXPECT_EQ(paperInProperties, QStringLiteral("A5"));
+  EXPECT_GE(lastPageBox, onA5);
+  ASSERT_TRUE(server.WaitForJobs(OneJobDone));
+  Job job = server.Jobs().back();
+  EXPECT_EQ(job.state, 9); // completed
+  EXPECT_EQ(job.name, kDocument);
+  EXPECT_EQ(job.copies, 2);
+  EXPECT_EQ(job.media, "A5");
+  const QString out = QString::fromStdString(server.OutputFile());
+  EXPECT_EQ(test::PdfPages(out), 2 * (onA5 - onA4));
+  EXPECT_EQ(test::PdfInfo(out, QStringLiteral("Page size")), kA5);
+
+  // The next job starts at all pages and one copy.
+  test::WhenModalShows<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+  dialogs.RunPrint(source);
+  ASSERT_TRUE(server.WaitForJobs([](const std::vector<Job>& jobs) { return jobs.size() == 2 && OneJobDone(jobs); }));
+  job = server.Jobs().back();
+  EXPECT_EQ(job.state, 9);
+  EXPECT_EQ(job.copies, 1);
+  EXPECT_EQ(test::PdfPages(out), onA5);
+  EXPECT_EQ(test::PdfInfo(out, QStringLiteral("Page size")), kA5);
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// A paper chosen in the print dialog's own properties is the one printed on,
+// and the range is the one of the report on that paper.
+TEST(PrintSystem, APaperChosenInThePropertiesIsPrintedOn) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no pdfinfo";
+  test::PrivatePrintServer server;
+  ASSERT_TRUE(server.running());
+  const Configuration configuration = test::MakeFullConfiguration();
+  const ReportSource source = test::PrintedOnADay(configuration);
+  QtDialogRunner dialogs{{}};
+  QPrinter& printer = dialogs.printer();
+  const int onA4 = PagesOn(printer, source, QPageSize::A4);
+  const int onA5 = PagesOn(printer, source, QPageSize::A5);
+  test::BoxCatcher boxes;
+  test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
+    test::ChoosePaperInProperties(dialog, QPageSize::A5);
+    test::ChoosePages(dialog, onA4 + 1, onA5);
+    dialog.accept();
+  });
+  dialogs.RunPrint(source);
+  ASSERT_TRUE(server.WaitForJobs(OneJobDone));
+  const Job job = server.Jobs().back();
+  EXPECT_EQ(job.state, 9);
+  EXPECT_EQ(job.name, "Naamloos");
+  const QString out = QString::fromStdString(server.OutputFile());
+  EXPECT_EQ(test::PdfPages(out), onA5 - onA4);
+  EXPECT_EQ(test::PdfInfo(out, QStringLiteral("Page size")), kA5);
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+  EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+}
+
+// The job is made whole in memory: a full disk or a missing temporary folder
+// on the program's side takes nothing from it.
+TEST(PrintSystem, AJobNeedsNoRoomOnTheProgramsDisk) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no pdfinfo";
+  test::PrivatePrintServer server;
+  ASSERT_TRUE(server.running());
+  const Configuration configuration = test::MakeFullConfiguration();
+  const ReportSource source = test::PrintedOnADay(configuration);
+  QtDialogRunner dialogs{{}};
+  const int pages = ReportPageCountOn(dialogs.printer(), source);
+  test::BoxCatcher boxes;
+  test::WhenModalShows<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+  {
+    const std::optional<QByteArray> tmp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", "/nonexistent/kx700");
+    const test::FullDisk full;
+    dialogs.RunPrint(source);
+    if (tmp) {
+      qputenv("TMPDIR", *tmp);
+    } else {
+      qunsetenv("TMPDIR");
+    }
+  }
+  ASSERT_TRUE(server.WaitForJobs(OneJobDone));
+  EXPECT_EQ(server.Jobs().back().state, 9);
+  EXPECT_EQ(test::PdfPages(QString::fromStdString(server.OutputFile())), pages);
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// The preview's page setup puts the paper chosen on the printer, and the
+// preview follows it.
+TEST(PrintSystem, ThePreviewsPageSetupPutsThePaperOnThePrinter) {
+  test::PrivatePrintServer server;
+  ASSERT_TRUE(server.running());
+  const Configuration configuration = test::MakeFullConfiguration();
+  const ReportSource source = test::PrintedOnADay(configuration);
+  QtDialogRunner dialogs{{}};
+  QPrinter& printer = dialogs.printer();
+  const int onA5 = PagesOn(printer, source, QPageSize::A5);
+  int shown = 0;
+  test::WhenModalShows<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+    test::WhenModalShows<QPageSetupDialog>([](QPageSetupDialog& setup) {
+      QComboBox* sizes = test::PaperBox(setup);
+      sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5")));
+      setup.accept();
+    });
+    for (QAction* action : preview.findChildren<QAction*>())
+      if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Page setup")) action->trigger();
+    shown = preview.findChild<QPrintPreviewWidget*>()->pageCount();
+    preview.reject();
+  });
+  dialogs.RunPrintPreview(source);
+  EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+  EXPECT_EQ(shown, onA5);
+}
+
+// A job that the print system refuses, cannot take because it has gone, or
+// does not answer, is answered, and leaves no job that prints.
+TEST(PrintSystem, AJobThePrintSystemDoesNotTakeIsAnswered) {
+  const Configuration configuration = test::MakeFullConfiguration();
+  const ReportSource source = test::PrintedOnADay(configuration, kDocument);
+  enum class Fault { Refused, Gone, Silent };
+  for (const Fault fault : {Fault::Refused, Fault::Gone, Fault::Silent}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    test::PrivatePrintServer server;
+    ASSERT_TRUE(server.running());
+    QtDialogRunner dialogs{{}, 1s};
+    test::BoxCatcher boxes;
+    test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
+      switch (fault) {
+        case Fault::Refused: {
+          auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+          printers->setCurrentIndex(printers->findText(QStringLiteral("refuse")));
+          break;
+        }
+        case Fault::Gone: server.Stop(); break;
+        case Fault::Silent: server.Freeze(); break;
+      }
+      dialog.accept();
+    });
+    dialogs.RunPrint(source);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Het afdrukken is mislukt.")});
+    if (fault == Fault::Gone) continue;
+    server.Thaw();
+    EXPECT_TRUE(server.WaitForJobs([](const std::vector<Job>& jobs) {
+      return std::all_of(jobs.begin(), jobs.end(), [](const Job& job) { return job.state == 7; });
+    }));
+    EXPECT_FALSE(std::filesystem::exists(server.OutputFile()));
+  }
+}
+
+// A hand-over that takes a while shows the document and the printer in a
+// small window; its Cancel ends the job, says nothing more, and once the
+// print server answers nothing is left queued.
+TEST(PrintSystem, ACancelledJobLeavesNothingQueued) {
+  test::PrivatePrintServer server;
+  ASSERT_TRUE(server.running());
+  const Configuration configuration = test::MakeFullConfiguration();
+  const ReportSource source = test::PrintedOnADay(configuration, kDocument);
+  QtDialogRunner dialogs{{}};
+  test::BoxCatcher boxes;
+  QString shown;
+  test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
+    server.Freeze();
+    test::WhenModalShows<QProgressDialog>([&shown](QProgressDialog& progress) {
+      shown = progress.labelText();
+      test::Screenshot(progress, "print_progress.png");
+      progress.findChild<QPushButton*>()->click();
+    });
+    dialog.accept();
+  });
+  dialogs.RunPrint(source);
+  EXPECT_EQ(shown, QStringLiteral("Magazijn.qnd3\npdf"));
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+  server.Thaw();
+  // The server makes the job once it reads the order, and it is cancelled.
+  EXPECT_TRUE(server.WaitForJobs([](const std::vector<Job>& jobs) { return jobs.size() == 1 && jobs[0].state == 7; }));
+  EXPECT_FALSE(std::filesystem::exists(server.OutputFile()));
+}
+
+// What the dialog leaves on the printer goes with the job: paper, way round,
+// copies, collation, two-sided printing and the properties, all but a page
+// range (only the pages chosen are drawn).
+TEST(PrintSystem, TheDialogsChoicesGoWithTheJob) {
+  test::PrivatePrintServer server;
+  ASSERT_TRUE(server.running());
+  QPrinter printer(QPrinter::HighResolution);
+  ASSERT_EQ(printer.printerName(), QStringLiteral("pdf"));
+  using Options = std::vector<std::pair<std::string, std::string>>;
+  PutPaper(printer, {QPageSize(QPageSize::A4)});
+  printer.setDuplex(QPrinter::DuplexNone);
+  EXPECT_EQ(PrintSystemOptions(printer), (Options{{"media", "A4"}, {"sides", "one-sided"}}));
+
+  PutPaper(printer, {QPageSize(QPageSize::A5), QPageLayout::Landscape});
+  printer.setCopyCount(3);
+  printer.setCollateCopies(true);
+  printer.setDuplex(QPrinter::DuplexAuto);
+  printer.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                     QStringList{"number-up", "2", "page-ranges", "1-2", "job-priority", "60"});
+  EXPECT_EQ(PrintSystemOptions(printer), (Options{{"media", "A5"},
+                                                  {"copies", "3"},
+                                                  {"Collate", "True"},
+                                                  {"sides", "two-sided-short-edge"},
+                                                  {"landscape", ""},
+                                                  {"number-up", "2"},
+                                                  {"job-priority", "60"}}));
+}
+
+// Without a print server of their own the tests see no printer to print on:
+// nothing goes to a printer of the machine they run on.
+TEST(PrintSystem, TheTestsHaveNoPrinterOfTheMachine) {
+  EXPECT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+  EXPECT_EQ(QPrinter().outputFormat(), QPrinter::PdfFormat);
+}
+
+} // namespace
+} // namespace kx700
