@@ -43,17 +43,26 @@ int PagesOn(QPrinter& printer, const ReportSource& source, QPageSize::PageSizeId
 
 bool OneJobDone(const std::vector<Job>& jobs) { return !jobs.empty() && jobs.back().Done(); }
 
+// A print server of the test's own and the configuration printed.
+class PrintSystem : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.running());
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) << "poppler-utils is missing";
+  }
+  QString Printed() const { return QString::fromStdString(server.OutputFile()); }
+
+  test::PrivatePrintServer server;
+  const Configuration configuration = test::MakeFullConfiguration();
+};
+
 // Page size as pdfinfo gives it, in points.
 const QString kA5 = QStringLiteral("420 x 595 pts (A5)");
 
 // The paper set up is the one the print dialog and its properties open with
 // and the one printed on; every job arrives whole, with the document's name,
 // its range of pages, and the copies chosen for it alone.
-TEST(PrintSystem, AJobArrivesWholeNamedWithItsCopiesOnThePaperSetUp) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no pdfinfo";
-  test::PrivatePrintServer server;
-  ASSERT_TRUE(server.running());
-  const Configuration configuration = test::MakeFullConfiguration();
+TEST_F(PrintSystem, AJobArrivesWholeNamedWithItsCopiesOnThePaperSetUp) {
   const ReportSource source = test::PrintedOnADay(configuration, kDocument);
   QtDialogRunner dialogs{{}};
   QPrinter& printer = dialogs.printer();
@@ -93,7 +102,7 @@ TEST(PrintSystem, AJobArrivesWholeNamedWithItsCopiesOnThePaperSetUp) {
   EXPECT_EQ(job.name, kDocument);
   EXPECT_EQ(job.copies, 2);
   EXPECT_EQ(job.media, "A5");
-  const QString out = QString::fromStdString(server.OutputFile());
+  const QString out = Printed();
   EXPECT_EQ(test::PdfPages(out), 2 * (onA5 - onA4));
   EXPECT_EQ(test::PdfInfo(out, QStringLiteral("Page size")), kA5);
 
@@ -111,11 +120,7 @@ TEST(PrintSystem, AJobArrivesWholeNamedWithItsCopiesOnThePaperSetUp) {
 
 // A paper chosen in the print dialog's own properties is the one printed on,
 // and the range is the one of the report on that paper.
-TEST(PrintSystem, APaperChosenInThePropertiesIsPrintedOn) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no pdfinfo";
-  test::PrivatePrintServer server;
-  ASSERT_TRUE(server.running());
-  const Configuration configuration = test::MakeFullConfiguration();
+TEST_F(PrintSystem, APaperChosenInThePropertiesIsPrintedOn) {
   const ReportSource source = test::PrintedOnADay(configuration);
   QtDialogRunner dialogs{{}};
   QPrinter& printer = dialogs.printer();
@@ -132,7 +137,7 @@ TEST(PrintSystem, APaperChosenInThePropertiesIsPrintedOn) {
   const Job job = server.Jobs().back();
   EXPECT_EQ(job.state, 9);
   EXPECT_EQ(job.name, "Naamloos");
-  const QString out = QString::fromStdString(server.OutputFile());
+  const QString out = Printed();
   EXPECT_EQ(test::PdfPages(out), onA5 - onA4);
   EXPECT_EQ(test::PdfInfo(out, QStringLiteral("Page size")), kA5);
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
@@ -141,11 +146,7 @@ TEST(PrintSystem, APaperChosenInThePropertiesIsPrintedOn) {
 
 // The job is made whole in memory: a full disk or a missing temporary folder
 // on the program's side takes nothing from it.
-TEST(PrintSystem, AJobNeedsNoRoomOnTheProgramsDisk) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no pdfinfo";
-  test::PrivatePrintServer server;
-  ASSERT_TRUE(server.running());
-  const Configuration configuration = test::MakeFullConfiguration();
+TEST_F(PrintSystem, AJobNeedsNoRoomOnTheProgramsDisk) {
   const ReportSource source = test::PrintedOnADay(configuration);
   QtDialogRunner dialogs{{}};
   const int pages = ReportPageCountOn(dialogs.printer(), source);
@@ -165,16 +166,13 @@ TEST(PrintSystem, AJobNeedsNoRoomOnTheProgramsDisk) {
   }
   ASSERT_TRUE(server.WaitForJobs(OneJobDone));
   EXPECT_EQ(server.Jobs().back().state, 9);
-  EXPECT_EQ(test::PdfPages(QString::fromStdString(server.OutputFile())), pages);
+  EXPECT_EQ(test::PdfPages(Printed()), pages);
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
 // The preview's page setup puts the paper chosen on the printer, and the
 // preview follows it.
-TEST(PrintSystem, ThePreviewsPageSetupPutsThePaperOnThePrinter) {
-  test::PrivatePrintServer server;
-  ASSERT_TRUE(server.running());
-  const Configuration configuration = test::MakeFullConfiguration();
+TEST_F(PrintSystem, ThePreviewsPageSetupPutsThePaperOnThePrinter) {
   const ReportSource source = test::PrintedOnADay(configuration);
   QtDialogRunner dialogs{{}};
   QPrinter& printer = dialogs.printer();
@@ -198,7 +196,7 @@ TEST(PrintSystem, ThePreviewsPageSetupPutsThePaperOnThePrinter) {
 
 // A job that the print system refuses, cannot take because it has gone, or
 // does not answer, is answered, and leaves no job that prints.
-TEST(PrintSystem, AJobThePrintSystemDoesNotTakeIsAnswered) {
+TEST(PrintSystemFaults, AJobThePrintSystemDoesNotTakeIsAnswered) {
   const Configuration configuration = test::MakeFullConfiguration();
   const ReportSource source = test::PrintedOnADay(configuration, kDocument);
   enum class Fault { Refused, Gone, Silent };
@@ -234,10 +232,7 @@ TEST(PrintSystem, AJobThePrintSystemDoesNotTakeIsAnswered) {
 // A hand-over that takes a while shows the document and the printer in a
 // small window; its Cancel ends the job, says nothing more, and once the
 // print server answers nothing is left queued.
-TEST(PrintSystem, ACancelledJobLeavesNothingQueued) {
-  test::PrivatePrintServer server;
-  ASSERT_TRUE(server.running());
-  const Configuration configuration = test::MakeFullConfiguration();
+TEST_F(PrintSystem, ACancelledJobLeavesNothingQueued) {
   const ReportSource source = test::PrintedOnADay(configuration, kDocument);
   QtDialogRunner dialogs{{}};
   test::BoxCatcher boxes;
@@ -263,9 +258,7 @@ TEST(PrintSystem, ACancelledJobLeavesNothingQueued) {
 // What the dialog leaves on the printer goes with the job: paper, way round,
 // copies, collation, two-sided printing and the properties, all but a page
 // range (only the pages chosen are drawn).
-TEST(PrintSystem, TheDialogsChoicesGoWithTheJob) {
-  test::PrivatePrintServer server;
-  ASSERT_TRUE(server.running());
+TEST_F(PrintSystem, TheDialogsChoicesGoWithTheJob) {
   QPrinter printer(QPrinter::HighResolution);
   ASSERT_EQ(printer.printerName(), QStringLiteral("pdf"));
   using Options = std::vector<std::pair<std::string, std::string>>;
@@ -290,7 +283,7 @@ TEST(PrintSystem, TheDialogsChoicesGoWithTheJob) {
 
 // Without a print server of their own the tests see no printer to print on:
 // nothing goes to a printer of the machine they run on.
-TEST(PrintSystem, TheTestsHaveNoPrinterOfTheMachine) {
+TEST(PrintSystemFaults, TheTestsHaveNoPrinterOfTheMachine) {
   EXPECT_TRUE(QPrinterInfo::defaultPrinter().isNull());
   EXPECT_EQ(QPrinter().outputFormat(), QPrinter::PdfFormat);
 }
