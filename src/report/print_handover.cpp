@@ -13,6 +13,13 @@ namespace kx700 {
 
 using Clock = std::chrono::steady_clock;
 
+namespace {
+
+// The hand-overs whose thread has not ended.
+std::atomic<int> unfinished{0};
+
+} // namespace
+
 struct PrintHandover::Shared {
   mutable std::mutex mutex;
   State state = State::Running;
@@ -22,7 +29,7 @@ struct PrintHandover::Shared {
   TimePoint givenUpAt;
   std::atomic<bool> stopWaiting{false};
   std::atomic<bool> finished{false};
-  // libcups looks at it while it connects.
+  // libcups reads it while it connects; written once, through atomic_ref.
   int stopConnecting = 0;
 
   void Answered() {
@@ -54,101 +61,104 @@ namespace {
 
 // How often a wait on the print system looks whether the order was given up.
 constexpr double kPollSeconds = 0.1;
-// How long a given-up order keeps waiting to learn which job it made, and to
-// cancel it.
+// How long the thread keeps trying to learn which job an order made, and to
+// cancel it, once the order has failed or been given up.
 constexpr auto kCleanUpPatience = std::chrono::minutes(5);
 constexpr int kConnectMs = 60'000;
 constexpr std::size_t kChunk = 64 * 1024;
 
 // What a wait on the print system does once the order is given up: stop at
-// once, or keep waiting for an answer that names or cancels a job.
+// once, or keep waiting (for a while) for an answer that names or cancels a
+// job.
 enum class OnGiveUp { Stop, WaitForAnswer };
 
 struct Wait {
   const PrintHandover::Shared& shared;
   OnGiveUp onGiveUp;
+  // No wait goes past this, given up or not: the clean-up's own limit.
+  Clock::time_point until = Clock::time_point::max();
 };
 
 // libcups asks this each time a wait has gone kPollSeconds without data: 1
 // waits on, 0 ends the wait as failed.
 int KeepWaiting(http_t*, void* data) {
   const Wait& wait = *static_cast<const Wait*>(data);
+  const auto now = Clock::now();
+  if (now >= wait.until) return 0;
   if (!wait.shared.stopWaiting) return 1;
   if (wait.onGiveUp == OnGiveUp::Stop) return 0;
-  return Clock::now() < wait.shared.GivenUpAt() + kCleanUpPatience ? 1 : 0;
+  return now < wait.shared.GivenUpAt() + kCleanUpPatience ? 1 : 0;
 }
 
 // No one can answer a password prompt on this thread; libcups would ask on
 // the terminal.
 const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
+std::string LastError() {
+  const char* error = cupsLastErrorString();
+  return error ? error : "unknown";
+}
+
 struct CloseHttp {
   void operator()(http_t* http) const { httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, CloseHttp>;
-struct DeleteIpp {
-  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+struct FreeDest {
+  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
-using Ipp = std::unique_ptr<ipp_t, DeleteIpp>;
+using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
+struct FreeInfo {
+  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using Info = std::unique_ptr<cups_dinfo_t, FreeInfo>;
 
+// A connection to the print server, whose waits ask `wait`.
 Connection Connect(int* stop, Wait& wait) {
   Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs, stop));
   if (http) httpSetTimeout(http.get(), kPollSeconds, KeepWaiting, &wait);
   return http;
 }
 
-// A queue as the print server addresses it. A class is reached the same way.
-struct Queue {
-  std::string uri;
-  std::string resource;
+// The printer's destination, with its queue on the print server: a printer
+// that the print system found on the network but has no queue for yet gets
+// one as it is connected to, as the print system's own tools do it.
+Dest FindDestination(http_t* http, const std::string& printer, int* stop) {
+  const std::size_t slash = printer.find('/');
+  const std::string name = printer.substr(0, slash);
+  const std::string instance = slash == std::string::npos ? std::string() : printer.substr(slash + 1);
+  Dest dest(cupsGetNamedDest(http, name.c_str(), instance.empty() ? nullptr : instance.c_str()));
+  if (dest && !cupsGetOption("printer-uri-supported", dest->num_options, dest->options)) {
+    char resource[HTTP_MAX_URI];
+    Connection made(cupsConnectDest(dest.get(), CUPS_DEST_FLAGS_NONE, kConnectMs, stop, resource, sizeof resource,
+                                    nullptr, nullptr));
+    if (!cupsGetOption("printer-uri-supported", dest->num_options, dest->options)) dest.reset();
+  }
+  return dest;
+}
+
+struct Options {
+  int count = 0;
+  cups_option_t* list = nullptr;
+  ~Options() { cupsFreeOptions(count, list); }
 };
 
-Queue QueueOf(const std::string& printer) {
-  const std::string name = printer.substr(0, printer.find('/')); // without the instance
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                   name.c_str());
-  char scheme[32], user[256], host[256], resource[HTTP_MAX_URI];
-  int port = 0;
-  httpSeparateURI(HTTP_URI_CODING_NONE, uri, scheme, sizeof scheme, user, sizeof user, host, sizeof host, &port,
-                  resource, sizeof resource);
-  return {uri, resource};
-}
-
-Ipp NewRequest(ipp_op_t operation, const Queue& queue) {
-  Ipp request(ippNewRequest(operation));
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queue.uri.c_str());
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  return request;
-}
-
-bool Succeeded(const Ipp& answer) { return answer && ippGetStatusCode(answer.get()) <= IPP_STATUS_OK_CONFLICTING; }
-
-// Makes the job with its name and options; its number, or 0 when the print
-// system refused it or did not answer.
-int CreateJob(http_t* http, const Queue& queue, const PrintOrder& order) {
-  Ipp request = NewRequest(IPP_OP_CREATE_JOB, queue);
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, order.title.c_str());
-  cups_option_t* options = nullptr;
-  int count = 0;
-  for (const auto& [name, value] : order.options) count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
-  cupsEncodeOptions2(request.get(), count, options, IPP_TAG_OPERATION);
-  cupsEncodeOptions2(request.get(), count, options, IPP_TAG_JOB);
-  cupsFreeOptions(count, options);
-  const Ipp answer(cupsDoRequest(http, request.release(), queue.resource.c_str()));
-  if (!Succeeded(answer)) return 0;
-  ipp_attribute_t* id = ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER);
-  return id ? ippGetInteger(id, 0) : 0;
+// The order's options, over the destination's own (an instance's, the user's
+// defaults), as the print system's own tools combine them.
+void FillOptions(Options& options, const PrintOrder& order, const cups_dest_t& dest) {
+  for (const auto& [name, value] : order.options)
+    options.count = cupsAddOption(name.c_str(), value.c_str(), options.count, &options.list);
+  for (int i = 0; i < dest.num_options; ++i) {
+    const cups_option_t& own = dest.options[i];
+    if (!cupsGetOption(own.name, options.count, options.list))
+      options.count = cupsAddOption(own.name, own.value, options.count, &options.list);
+  }
 }
 
 // Sends the job its one document; true when the print system took it.
-bool SendDocument(http_t* http, const Queue& queue, int job, const PrintOrder& order, PrintHandover::Shared& shared) {
-  Ipp request = NewRequest(IPP_OP_SEND_DOCUMENT, queue);
-  ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, order.title.c_str());
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
-  ippAddBoolean(request.get(), IPP_TAG_OPERATION, "last-document", 1);
-  if (cupsSendRequest(http, request.get(), queue.resource.c_str(), CUPS_LENGTH_VARIABLE) != HTTP_STATUS_CONTINUE)
+bool SendDocument(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int job, const PrintOrder& order,
+                  PrintHandover::Shared& shared) {
+  if (cupsStartDestDocument(http, dest, info, job, order.title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) !=
+      HTTP_STATUS_CONTINUE)
     return false;
   const auto* bytes = reinterpret_cast<const char*>(order.document.data());
   for (std::size_t at = 0; at < order.document.size(); at += kChunk) {
@@ -156,17 +166,10 @@ bool SendDocument(http_t* http, const Queue& queue, int job, const PrintOrder& o
     if (cupsWriteRequestData(http, bytes + at, length) != HTTP_STATUS_CONTINUE) return false;
     shared.Answered();
   }
-  const Ipp answer(cupsGetResponse(http, queue.resource.c_str()));
-  return Succeeded(answer);
+  return cupsFinishDestDocument(http, dest, info) <= IPP_STATUS_OK_CONFLICTING;
 }
 
-void CancelJob(http_t* http, const Queue& queue, int job) {
-  Ipp request = NewRequest(IPP_OP_CANCEL_JOB, queue);
-  ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-  const Ipp answer(cupsDoRequest(http, request.release(), queue.resource.c_str()));
-}
-
-void HandOver(PrintHandover::Shared& shared, const PrintOrder& order) {
+void HandOver(PrintHandover::Shared& shared, PrintOrder& order) {
   // A print server that goes away while we write must not end the program.
   sigset_t pipe;
   sigemptyset(&pipe);
@@ -174,37 +177,53 @@ void HandOver(PrintHandover::Shared& shared, const PrintOrder& order) {
   pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
   cupsSetPasswordCB2(NoPassword, nullptr);
 
-  const Queue queue = QueueOf(order.printer);
-  // Until the print system names the job, a given-up order still waits for
-  // its answer, so that the job can be cancelled.
-  Wait wait{shared, OnGiveUp::WaitForAnswer};
+  // Until a job is made, giving up ends the hand-over at once.
+  Wait wait{shared, OnGiveUp::Stop};
   Connection http = Connect(&shared.stopConnecting, wait);
   if (!http) return shared.Settle(PrintHandover::State::Failed, std::string("no print server at ") + cupsServer());
   shared.Answered();
-  const int job = CreateJob(http.get(), queue, order);
-  if (job == 0) return shared.Settle(PrintHandover::State::Failed, cupsLastErrorString());
+  Dest dest = FindDestination(http.get(), order.printer, &shared.stopConnecting);
+  if (!dest) return shared.Settle(PrintHandover::State::Failed, "no printer " + order.printer + ": " + LastError());
+  const Info info(cupsCopyDestInfo(http.get(), dest.get()));
+  if (!info || shared.stopWaiting) return shared.Settle(PrintHandover::State::Failed, LastError());
+  shared.Answered();
+
+  // The answer to Create-Job names the job: a given-up order still waits for
+  // it, so that the job can be cancelled.
+  wait.onGiveUp = OnGiveUp::WaitForAnswer;
+  Options options;
+  FillOptions(options, order, *dest);
+  int job = 0;
+  if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, order.title.c_str(), options.count, options.list) >
+          IPP_STATUS_OK_CONFLICTING ||
+      job == 0)
+    return shared.Settle(PrintHandover::State::Failed, LastError());
   shared.Answered();
 
   wait.onGiveUp = OnGiveUp::Stop;
-  if (!shared.stopWaiting && SendDocument(http.get(), queue, job, order, shared)) {
+  if (!shared.stopWaiting && SendDocument(http.get(), dest.get(), info.get(), job, order, shared)) {
     shared.Settle(PrintHandover::State::Accepted, {});
     if (shared.Accepted()) return;
   }
-  shared.Settle(PrintHandover::State::Failed, shared.stopWaiting ? "given up" : cupsLastErrorString());
+  shared.Settle(PrintHandover::State::Failed, shared.stopWaiting ? "given up" : LastError());
+  order.document = {};
 
-  // The job goes, over a connection of its own: the one it came on may be
-  // stuck in the middle of its document.
+  // The job goes, over a connection of its own (the one it came on may be
+  // stuck in the middle of its document), within the clean-up's own limit.
   http.reset();
   wait.onGiveUp = OnGiveUp::WaitForAnswer;
-  if (Connection again = Connect(nullptr, wait)) CancelJob(again.get(), queue, job);
+  wait.until = Clock::now() + kCleanUpPatience;
+  if (Connection again = Connect(nullptr, wait)) cupsCancelDestJob(again.get(), dest.get(), job);
 }
 
 } // namespace
 
 PrintHandover::PrintHandover(PrintOrder order) : shared_(std::make_shared<Shared>()) {
-  std::thread([shared = shared_, order = std::move(order)] {
+  ++unfinished;
+  std::thread([shared = shared_, order = std::move(order)]() mutable {
     HandOver(*shared, order);
     shared->finished = true;
+    --unfinished;
   }).detach();
 }
 
@@ -225,17 +244,20 @@ std::string PrintHandover::error() const {
   return shared_->error;
 }
 
-void PrintHandover::GiveUp() {
+bool PrintHandover::GiveUp() {
   {
     const std::lock_guard lock(shared_->mutex);
-    if (shared_->state != State::Running || shared_->givenUp) return;
+    if (shared_->state != State::Running || shared_->givenUp) return false;
     shared_->givenUp = true;
     shared_->givenUpAt = Clock::now();
   }
   shared_->stopWaiting = true;
   std::atomic_ref<int>(shared_->stopConnecting).store(1);
+  return true;
 }
 
 bool PrintHandover::Finished() const { return shared_->finished; }
+
+int PrintHandover::Unfinished() { return unfinished; }
 
 } // namespace kx700

@@ -19,14 +19,17 @@ struct PrintOrder {
 };
 
 // Hands one print order to the print system (CUPS) on a thread of its own,
-// reading the answer to every step: the job is made, its document sent, the
-// job closed. Nothing here waits on the print system: the caller watches the
-// state and decides how long an answer may take.
+// reading the answer to every step: the printer's destination is looked up,
+// the job is made, its document sent, the job closed. Nothing here waits on
+// the print system: the caller watches the state and decides how long an
+// answer may take.
 //
 // An order that fails or is given up leaves no job behind: a job made for it
 // is cancelled. Given up while the print system has not yet said which job it
-// made, the thread keeps waiting for that answer for a while, so that a
-// server that resumes after a stall does not print what was given up.
+// made, the thread keeps waiting for that answer for a while (five minutes at
+// most), so that a server that resumes after a stall does not print what was
+// given up. A program that ends meanwhile leaves that job to the server,
+// which drops a job whose document never came whole.
 class PrintHandover {
 public:
   enum class State { Running, Accepted, Failed };
@@ -43,10 +46,13 @@ public:
   TimePoint lastAnswer() const;
   // Why the order failed, in the print system's words.
   std::string error() const;
-  // Ends the hand-over: the order fails, and a job made for it is cancelled.
-  void GiveUp();
+  // Ends the hand-over while it runs: the order fails, and a job made for
+  // it is cancelled. False when the print system had answered already.
+  bool GiveUp();
   // The thread has ended, cancelling included.
   bool Finished() const;
+  // The hand-overs of the program whose thread has not ended.
+  static int Unfinished();
 
   struct Shared;
 

@@ -64,8 +64,8 @@ bool Finishes(const PrintHandover& handover) {
 }
 
 // A queue that takes the job prints it with its name and options; one that
-// refuses it, is not there, or a server that has gone answers a failure and
-// is left without a job.
+// refuses it or its document, is not there, or a server that has gone
+// answers a failure, and no job is left queued.
 TEST(PrintHandover, TheAnswerOfThePrintSystemDecides) {
   test::PrivatePrintServer server;
   ASSERT_TRUE(server.running());
@@ -84,7 +84,7 @@ TEST(PrintHandover, TheAnswerOfThePrintSystemDecides) {
     EXPECT_EQ(printed.rfind("%PDF", 0), 0u);
     EXPECT_TRUE(Finishes(handover));
   }
-  for (const char* queue : {"refuse", "nosuch"}) {
+  for (const char* queue : {"refuse", "nosuch", "nopdf"}) {
     SCOPED_TRACE(queue);
     PrintHandover handover(OrderFor(queue));
     ASSERT_TRUE(Settles(handover));
@@ -92,32 +92,35 @@ TEST(PrintHandover, TheAnswerOfThePrintSystemDecides) {
     EXPECT_FALSE(handover.error().empty());
     EXPECT_TRUE(Finishes(handover));
   }
-  EXPECT_EQ(server.Jobs().size(), 1u);
+  // The job the document was refused for is cancelled.
+  const std::vector<Job> jobs = server.Jobs();
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(jobs[1].state, 7);
   server.Stop();
   PrintHandover gone(OrderFor("pdf"));
   ASSERT_TRUE(Settles(gone));
   EXPECT_EQ(gone.state(), PrintHandover::State::Failed);
 }
 
-// A server that stalls keeps the order waiting, never the caller; given up,
-// the order fails, and once the server resumes the job it made is cancelled
-// and nothing is printed.
+bool Finishes() {
+  for (int i = 0; i < 1200 && PrintHandover::Unfinished() > 0; ++i) std::this_thread::sleep_for(50ms);
+  return PrintHandover::Unfinished() == 0;
+}
+
+// A server that stalls keeps the order waiting, never the caller. Given up
+// before the server made the job, the order fails, and once the server
+// resumes it makes none.
 TEST(PrintHandover, AnOrderGivenUpOnAStalledServerLeavesNothingQueued) {
   test::PrivatePrintServer server;
   ASSERT_TRUE(server.running());
   server.Freeze();
   PrintHandover handover(OrderFor("pdf"));
-  std::this_thread::sleep_for(300ms);
   EXPECT_EQ(handover.state(), PrintHandover::State::Running);
-  handover.GiveUp();
-  EXPECT_FALSE(handover.Finished());
+  EXPECT_TRUE(handover.GiveUp());
   server.Thaw();
-  ASSERT_TRUE(Finishes(handover));
+  ASSERT_TRUE(Finishes());
   EXPECT_EQ(handover.state(), PrintHandover::State::Failed);
-  // The server made the job once it read the order, and cancelled it.
-  const std::vector<Job> jobs = server.Jobs();
-  ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(jobs[0].state, 7);
+  EXPECT_TRUE(server.Jobs().empty());
   EXPECT_FALSE(std::filesystem::exists(server.OutputFile()));
 }
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,25 +110,38 @@ PrivatePrintServer::PrivatePrintServer() {
                 "PreserveJobFiles No\nWebInterface No\nDefaultAuthType None\n"
                 "<Policy default>\nJobPrivateAccess all\nJobPrivateValues none\nSubscriptionPrivateAccess all\n"
                 "SubscriptionPrivateValues none\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
-  WriteText(dir_ / "cups-files.conf", "FileDevice Yes\nServerRoot " + d + "\nStateDir " + d + "\nCacheDir " + d +
-                                          "/cache\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nRequestRoot " + d +
-                                          "/spool\nTempDir " + d + "/spool/temp\nAccessLog " + d +
-                                          "/log/access_log\nErrorLog " + d + "/log/error_log\nPageLog " + d +
-                                          "/log/page_log\n");
+  // The printcap too is the server's own: as root, cupsd would otherwise
+  // write the machine's.
+  WriteText(dir_ / "cups-files.conf",
+            "FileDevice Yes\nPrintcap " + d + "/printcap\nServerRoot " + d + "\nStateDir " + d + "\nCacheDir " + d +
+                "/cache\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nRequestRoot " + d + "/spool\nTempDir " + d +
+                "/spool/temp\nAccessLog " + d + "/log/access_log\nErrorLog " + d + "/log/error_log\nPageLog " + d +
+                "/log/page_log\n");
   WriteText(dir_ / "printers.conf", "<DefaultPrinter pdf>\nInfo Test PDF\nDeviceURI file://" + OutputFile() +
                                         "\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n"
                                         "<Printer refuse>\nInfo Refusing\nDeviceURI file:///dev/null\nState Idle\n"
-                                        "Accepting No\nShared No\n</Printer>\n");
+                                        "Accepting No\nShared No\n</Printer>\n"
+                                        "<Printer nopdf>\nInfo No PDF\nDeviceURI file:///dev/null\nState Idle\n"
+                                        "Accepting Yes\nShared No\n</Printer>\n");
   WriteText(dir_ / "ppd" / "pdf.ppd", kPpd);
   WriteText(dir_ / "ppd" / "refuse.ppd", kPpd);
+  std::string noPdf = kPpd;
+  const std::string filter = R"(*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -")";
+  noPdf.replace(noPdf.find(filter), filter.size(),
+                R"(*cupsFilter2: "application/x-kx700-nothing application/octet-stream 0 -")");
+  WriteText(dir_ / "ppd" / "nopdf.ppd", noPdf);
 
   const std::string program = CupsdProgram();
   if (program.empty()) return;
   const std::string conf = (dir_ / "cupsd.conf").string();
   const std::string files = (dir_ / "cups-files.conf").string();
   const std::string log = (dir_ / "log" / "cupsd.out").string();
+  const pid_t parent = ::getpid();
   pid_ = ::fork();
   if (pid_ == 0) {
+    // The server ends with the tests, however they end.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);
     const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out >= 0) {
       ::dup2(out, STDOUT_FILENO);

@@ -16,7 +16,8 @@ namespace kx700::test {
 //  - "pdf", the default: a PDF printer with A3, A4 (its default), A5 and US
 //    Letter, 4 mm it cannot print on at each edge, and copies made in the
 //    document; its device writes each job's document to OutputFile();
-//  - "refuse": a queue that does not accept jobs.
+//  - "refuse": a queue that does not accept jobs;
+//  - "nopdf": a queue that makes a job but refuses its PDF document.
 // While it lives, every print client of the process (libcups, Qt) talks to
 // it; the machine's own print system is never reached.
 class PrivatePrintServer {

@@ -121,7 +121,10 @@ bool PrintDialogProperties::eventFilter(QObject* watched, QEvent* event) {
         choiceMadeIn_ = nullptr;
       }
       // Another printer: its properties are made while its details are fresh.
-      if (dialog_.isVisible()) QTimer::singleShot(0, this, &PrintDialogProperties::MakeUnseen);
+      if (dialog_.isVisible())
+        QTimer::singleShot(0, this, [this] {
+          if (dialog_.isVisible()) MakeUnseen();
+        });
     });
   }
   if (making_) QTimer::singleShot(0, properties, &QDialog::accept);

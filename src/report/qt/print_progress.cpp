@@ -63,15 +63,12 @@ PrintResult HandOverWithProgress(PrintOrder order, const QString& caption, QWidg
   }
   poll.stop();
 
+  // Given up, the job goes; an answer that came meanwhile stands.
+  const bool givenUp = (cancelled || !answered()) && handover.GiveUp();
+  if (givenUp && cancelled) return PrintResult::Cancelled;
   if (handover.state() == PrintHandover::State::Accepted) return PrintResult::Printed;
-  if (cancelled) {
-    handover.GiveUp();
-    return PrintResult::Cancelled;
-  }
-  const bool unanswered = !answered();
-  if (unanswered) handover.GiveUp();
   std::fprintf(stderr, "kx700: the print system did not take the job for %s: %s\n", printer.c_str(),
-               unanswered ? "no answer" : handover.error().c_str());
+               givenUp ? "no answer" : handover.error().c_str());
   return PrintResult::Failed;
 }
 

@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "app/qt/qt_dialog_runner.h"
 #include "model/model_fixtures.h"
+#include "report/print_handover.h"
 #include "report/qt/report_printer.h"
 #include "support/print_server.h"
 #include "support/qt/print_helpers.h"
@@ -194,37 +196,52 @@ TEST_F(PrintSystem, ThePreviewsPageSetupPutsThePaperOnThePrinter) {
   EXPECT_EQ(shown, onA5);
 }
 
-// A job that the print system refuses, cannot take because it has gone, or
-// does not answer, is answered, and leaves no job that prints.
+// Waits (up to a minute) until every hand-over has ended, its clean-up
+// included.
+bool HandOversEnd() {
+  for (int i = 0; i < 1200 && PrintHandover::Unfinished() > 0; ++i) QTest::qWait(50);
+  return PrintHandover::Unfinished() == 0;
+}
+
+// A job that the print system refuses (the job or its document), cannot take
+// because it has gone, or does not answer, is answered, and leaves no job
+// queued.
 TEST(PrintSystemFaults, AJobThePrintSystemDoesNotTakeIsAnswered) {
   const Configuration configuration = test::MakeFullConfiguration();
   const ReportSource source = test::PrintedOnADay(configuration, kDocument);
-  enum class Fault { Refused, Gone, Silent };
-  for (const Fault fault : {Fault::Refused, Fault::Gone, Fault::Silent}) {
-    SCOPED_TRACE(static_cast<int>(fault));
+  struct Case {
+    const char* name;
+    const char* printer;
+    bool gone, silent;
+    std::vector<int> jobsLeft; // their states
+  };
+  const Case cases[] = {
+      {"refused", "refuse", false, false, {}},
+      {"document refused", "nopdf", false, false, {7}},
+      {"gone", "pdf", true, false, {}},
+      {"no answer", "pdf", false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     test::PrivatePrintServer server;
     ASSERT_TRUE(server.running());
     QtDialogRunner dialogs{{}, 1s};
     test::BoxCatcher boxes;
     test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
-      switch (fault) {
-        case Fault::Refused: {
-          auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-          printers->setCurrentIndex(printers->findText(QStringLiteral("refuse")));
-          break;
-        }
-        case Fault::Gone: server.Stop(); break;
-        case Fault::Silent: server.Freeze(); break;
-      }
+      auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+      printers->setCurrentIndex(printers->findText(QString::fromLatin1(c.printer)));
+      if (c.gone) server.Stop();
+      if (c.silent) server.Freeze();
       dialog.accept();
     });
     dialogs.RunPrint(source);
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Het afdrukken is mislukt.")});
-    if (fault == Fault::Gone) continue;
+    if (c.gone) continue;
     server.Thaw();
-    EXPECT_TRUE(server.WaitForJobs([](const std::vector<Job>& jobs) {
-      return std::all_of(jobs.begin(), jobs.end(), [](const Job& job) { return job.state == 7; });
-    }));
+    ASSERT_TRUE(HandOversEnd());
+    std::vector<int> left;
+    for (const Job& job : server.Jobs()) left.push_back(job.state);
+    EXPECT_EQ(left, c.jobsLeft);
     EXPECT_FALSE(std::filesystem::exists(server.OutputFile()));
   }
 }
@@ -250,8 +267,8 @@ TEST_F(PrintSystem, ACancelledJobLeavesNothingQueued) {
   EXPECT_EQ(shown, QStringLiteral("Magazijn.qnd3\npdf"));
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
   server.Thaw();
-  // The server makes the job once it reads the order, and it is cancelled.
-  EXPECT_TRUE(server.WaitForJobs([](const std::vector<Job>& jobs) { return jobs.size() == 1 && jobs[0].state == 7; }));
+  ASSERT_TRUE(HandOversEnd());
+  EXPECT_TRUE(server.Jobs().empty());
   EXPECT_FALSE(std::filesystem::exists(server.OutputFile()));
 }
 
