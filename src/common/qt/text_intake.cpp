@@ -1,5 +1,6 @@
 #include "common/qt/text_intake.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -14,15 +15,27 @@ namespace kx700 {
 namespace {
 
 // Where `now` differs from `before`: it keeps the first `head` and the last
-// `tail` characters of `before`, as many as it can. Repeated characters can
-// leave more than one way to say so; then the change ends at `cursor` where
-// it can, as an insertion ends where the cursor stands after it.
+// `tail` characters of `before`.
 struct Change {
   qsizetype head = 0;
   qsizetype tail = 0;
 };
 
 Change ChangeBetween(const QString& before, const QString& now, qsizetype cursor) {
+  // An edit (typing, a paste, a drop, a deletion) ends where the cursor
+  // stands after it: what follows the cursor is what followed the edit
+  // before, whatever letters the edit shares with the text around it.
+  const qsizetype after = now.size() - cursor;
+  if (cursor >= 0 && after >= 0 && after <= before.size() &&
+      QStringView(before).right(after) == QStringView(now).right(after)) {
+    const qsizetype most = std::min(cursor, before.size() - after);
+    qsizetype head = 0;
+    while (head < most && before[head] == now[head]) ++head;
+    return {head, after};
+  }
+  // Otherwise (a text set whole, a move within the field) as much as both
+  // share at either end; repeated characters that leave more than one way
+  // to say so put the change's end at the cursor where they can.
   const qsizetype shorter = std::min(before.size(), now.size());
   qsizetype head = 0;
   while (head < shorter && before[head] == now[head]) ++head;
@@ -32,6 +45,33 @@ Change ChangeBetween(const QString& before, const QString& now, qsizetype cursor
   // With `h` of them at the head, the change ends at now.size() - kept + h.
   const qsizetype h = std::clamp(cursor - (now.size() - kept), kept - tail, head);
   return {h, kept - h};
+}
+
+// A key that types text into an edit: a printable character, or a line
+// break, without Ctrl or Meta (those make commands). What it types, with a
+// line break as '\n'; empty for any other key.
+QString TypedBy(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return QStringLiteral("\n");
+  const QString text = key.text();
+  return !text.isEmpty() && text.at(0).isPrint() ? text : QString();
+}
+
+// Types a key through the intake before the edit sees it, so that typing
+// stays typing in the edit's undo history: a key that brings nothing the
+// field takes is eaten, one that brings what the field changes types that
+// instead. True when the key was handled here.
+bool TypeThrough(const TextIntake& intake, QWidget& edit, QKeyEvent& key, qsizetype from, qsizetype to) {
+  const QString typed = TypedBy(key);
+  if (typed.isEmpty() || !edit.isEnabled()) return false;
+  const std::optional<QString> goes = intake.Typed(from, to, typed);
+  if (!goes || *goes == typed) return false;
+  if (!goes->isEmpty() && typed != QLatin1String("\n")) {
+    QKeyEvent instead(key.type(), key.key(), key.modifiers(), *goes, key.isAutoRepeat(), key.count());
+    static_cast<QObject&>(edit).event(&instead);
+  }
+  key.accept();
+  return true;
 }
 
 } // namespace
@@ -48,42 +88,61 @@ qsizetype TextIntake::Room(QStringView text) const {
   return text.size() + (lineBreaksTakeTwo_ ? text.count(QLatin1Char('\n')) : 0);
 }
 
-QString TextIntake::Take(const QString& given, int& cursor) {
-  if (given == held_) return given;
+TextIntake::Taken TextIntake::Weigh(const QString& given, int cursor) const {
+  if (given == held_) return {given, 0, 0, {}, cursor};
   // A letter that comes as a base and a combining accent ("e" + U+0301, as
   // many programs copy it) is taken as the one letter it stands for. What
   // the field held has no such pairs, so what composes lies before the
   // cursor, in what was put in or where it meets the text before it.
   const QString now = given.normalized(QString::NormalizationForm_C);
-  cursor = std::max(0, cursor - static_cast<int>(given.size() - now.size()));
-  QString kept = now;
-  if (!heldBefore_.contains(now)) {
-    const auto [head, tail] = ChangeBetween(held_, now, cursor);
-    // What the change brings that the field held in its place (a text moved
-    // within the field, a letter typed over itself) goes in as it stands;
-    // the rest goes through the filter.
-    QString removed = held_.mid(head, held_.size() - head - tail);
-    QString put;
-    for (const QChar c : QStringView(now).mid(head, now.size() - head - tail)) {
-      if (const qsizetype at = removed.indexOf(c); at >= 0) {
-        removed.remove(at, 1);
-        put += c;
-      } else {
-        put += filter_(c);
-      }
+  const int at = std::max(0, cursor - static_cast<int>(given.size() - now.size()));
+  const auto [head, tail] = ChangeBetween(held_, now, at);
+  Taken taken{now, head, held_.size() - head - tail, now.mid(head, now.size() - head - tail), at};
+  // A text the field held before (an undo, a redo) comes back as it stood.
+  if (heldBefore_.contains(now)) return taken;
+  // What the change brings that the field held in its place (a text moved
+  // within the field, a letter typed over itself) goes in as it stands; the
+  // rest goes through the filter.
+  QString removed = held_.mid(head, taken.replaced);
+  QString put;
+  for (const QChar c : std::as_const(taken.put)) {
+    if (const qsizetype found = removed.indexOf(c); found >= 0) {
+      removed.remove(found, 1);
+      put += c;
+    } else {
+      put += filter_(c);
     }
-    qsizetype room = limit_ - Room(QStringView(now).left(head)) - Room(QStringView(now).right(tail));
-    qsizetype fits = 0;
-    for (; fits < put.size(); ++fits) {
-      room -= Room(QStringView(put).mid(fits, 1));
-      if (room < 0) break;
-    }
-    put.truncate(fits);
-    kept = now.left(head) + put + now.right(tail);
-    if (kept != given) cursor = static_cast<int>(head + put.size());
   }
-  if (kept != held_) heldBefore_.insert(std::exchange(held_, kept));
-  return kept;
+  qsizetype room = limit_ - Room(QStringView(now).left(head)) - Room(QStringView(now).right(tail));
+  qsizetype fits = 0;
+  for (; fits < put.size(); ++fits) {
+    room -= Room(QStringView(put).mid(fits, 1));
+    if (room < 0) break;
+  }
+  put.truncate(fits);
+  taken.text = now.left(head) + put + now.right(tail);
+  if (taken.text != given) taken.cursor = static_cast<int>(head + put.size());
+  taken.put = put;
+  return taken;
+}
+
+void TextIntake::Keep(const QString& text) {
+  if (text != held_) heldBefore_.insert(std::exchange(held_, text));
+}
+
+std::optional<QString> TextIntake::Typed(qsizetype from, qsizetype to, const QString& typed) const {
+  const QString given = held_.left(from) + typed + held_.mid(to);
+  const Taken taken = Weigh(given, static_cast<int>(from + typed.size()));
+  if (taken.text == held_) return QString();
+  if (taken.head == from && taken.replaced == to - from) return taken.put;
+  return std::nullopt;
+}
+
+QString TextIntake::Take(const QString& given, int& cursor) {
+  const Taken taken = Weigh(given, cursor);
+  cursor = taken.cursor;
+  Keep(taken.text);
+  return taken.text;
 }
 
 LineEditIntake::LineEditIntake(TextIntake intake, QLineEdit* edit)
@@ -91,6 +150,7 @@ LineEditIntake::LineEditIntake(TextIntake intake, QLineEdit* edit)
   intake_.Hold(edit->text());
   edit->setMaxLength(32767);
   edit->setValidator(this);
+  edit->installEventFilter(this);
 }
 
 QValidator::State LineEditIntake::validate(QString& input, int& pos) const {
@@ -100,13 +160,73 @@ QValidator::State LineEditIntake::validate(QString& input, int& pos) const {
     pos = std::min(pos, static_cast<int>(before.size()));
     return Acceptable;
   }
-  const QString kept = intake_.Take(input, pos);
-  // A key pressed in a full field: nothing of the edit goes in, and the edit
-  // undoes itself, which keeps the field's undo history. A text set whole
-  // has no history to keep and takes the text the field held.
-  if (kept == before && input != before && edit_->isUndoAvailable()) return Invalid;
-  input = kept;
-  return Acceptable;
+  const TextIntake::Taken taken = intake_.Weigh(input, pos);
+  // A text set whole has no history to keep: the field takes what it keeps.
+  if (taken.text == input || !edit_->isUndoAvailable()) {
+    intake_.Keep(taken.text);
+    input = taken.text;
+    pos = taken.cursor;
+    return Acceptable;
+  }
+  // An edit the field changes undoes itself, which keeps the history; what
+  // the field takes of it (if anything: a key pressed in a full field brings
+  // nothing) then goes in as an edit of its own.
+  if (taken.text != before) {
+    pending_ = Pending{before, taken, input.size() - before.size() + taken.replaced > 1};
+    if (!delivering_)
+      QMetaObject::invokeMethod(const_cast<LineEditIntake*>(this), &LineEditIntake::PutPending, Qt::QueuedConnection);
+  }
+  return Invalid;
+}
+
+void LineEditIntake::PutPending() {
+  if (!pending_) return;
+  const Pending pending = *std::exchange(pending_, std::nullopt);
+  // Something else changed the field in between: the refused edit is gone.
+  if (edit_->text() != pending.before) return;
+  const TextIntake::Taken& taken = pending.taken;
+  // What goes in is a step of its own in the undo history: moving the
+  // cursor, or removing a selection, ends the step before.
+  const auto step = [this] {
+    const int at = edit_->cursorPosition();
+    if (edit_->text().isEmpty()) return;
+    edit_->setCursorPosition(at > 0 ? at - 1 : at + 1);
+    edit_->setCursorPosition(at);
+  };
+  if (taken.replaced > 0) {
+    edit_->setSelection(static_cast<int>(taken.head), static_cast<int>(taken.replaced));
+  } else {
+    edit_->setCursorPosition(static_cast<int>(taken.head));
+    step();
+  }
+  edit_->insert(taken.put);
+  // A paste or a drop ends its step; typing would go on in the same one.
+  if (pending.several) step();
+}
+
+bool LineEditIntake::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != edit_ || delivering_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease: break;
+    default: return false;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const int from = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+    const int to = from + static_cast<int>(edit_->selectedText().size());
+    delivering_ = true;
+    const bool typed = TypeThrough(intake_, *edit_, static_cast<QKeyEvent&>(*event), from, to);
+    delivering_ = false;
+    if (typed) return true;
+  }
+  // The edit handles its event here, and what it refused goes in at once.
+  delivering_ = true;
+  static_cast<QObject*>(edit_)->event(event);
+  delivering_ = false;
+  PutPending();
+  return true;
 }
 
 void LineEditIntake::Show(const QString& text) {
@@ -124,6 +244,13 @@ PlainTextIntake::PlainTextIntake(TextIntake intake, QPlainTextEdit* edit)
     : QObject(edit), edit_(edit), intake_(std::move(intake)) {
   intake_.Hold(PlainTextOf(*edit));
   connect(edit, &QPlainTextEdit::textChanged, this, &PlainTextIntake::OnChanged);
+  edit->installEventFilter(this);
+}
+
+bool PlainTextIntake::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
+  const QTextCursor cursor = edit_->textCursor();
+  return TypeThrough(intake_, *edit_, static_cast<QKeyEvent&>(*event), cursor.selectionStart(), cursor.selectionEnd());
 }
 
 void PlainTextIntake::Show(const QString& text) {
@@ -139,10 +266,28 @@ PlainTextIntake* PlainTextIntake::Of(const QPlainTextEdit* edit) {
 void PlainTextIntake::OnChanged() {
   const QString now = PlainTextOf(*edit_);
   int cursor = edit_->textCursor().position();
-  const QString kept = edit_->isEnabled() ? intake_.Take(now, cursor) : intake_.held();
+  const bool enabled = edit_->isEnabled();
+  const QString kept = enabled ? intake_.Take(now, cursor) : intake_.held();
   if (kept == now) return;
   const QSignalBlocker quiet(edit_);
-  edit_->setPlainText(kept);
+  if (!enabled) {
+    edit_->setPlainText(kept);
+    return;
+  }
+  // What the field would not take goes within the edit that brought it, so
+  // that an undo takes the two back as one step and a redo brings back only
+  // what the field took.
+  qsizetype head = 0;
+  const qsizetype shorter = std::min(now.size(), kept.size());
+  while (head < shorter && now[head] == kept[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && now[now.size() - 1 - tail] == kept[kept.size() - 1 - tail]) ++tail;
+  QTextCursor fix(edit_->document());
+  fix.joinPreviousEditBlock();
+  fix.setPosition(static_cast<int>(head));
+  fix.setPosition(static_cast<int>(now.size() - tail), QTextCursor::KeepAnchor);
+  fix.insertText(kept.mid(head, kept.size() - head - tail));
+  fix.endEditBlock();
   QTextCursor at = edit_->textCursor();
   at.setPosition(std::min(cursor, static_cast<int>(kept.size())));
   edit_->setTextCursor(at);

@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,10 +33,28 @@ public:
   // The field holds `text` as the program put it there.
   void Hold(const QString& text);
   const QString& held() const { return held_; }
-  // What the field keeps when a change leaves `given` in it, with the cursor
-  // at `cursor` (where an insertion ends); it then holds that. When something
-  // is left out, cut or composed, `cursor` moves to the end of what went in.
+
+  // What the field keeps of a change that leaves `given` in it, with the
+  // cursor at `cursor` (where an insertion ends): `text`, which is held()
+  // with `replaced` characters from `head` on replaced by `put`.
+  struct Taken {
+    QString text;
+    qsizetype head = 0;
+    qsizetype replaced = 0;
+    QString put;
+    // Where the cursor stands after it: where it stood, unless something was
+    // left out, cut or composed; then at the end of what went in.
+    int cursor = 0;
+  };
+  Taken Weigh(const QString& given, int cursor) const;
+  // The field now holds what a change left in it.
+  void Keep(const QString& text);
+  // Weigh and keep.
   QString Take(const QString& given, int& cursor);
+  // What goes in of `typed` typed over the characters [from, to) the field
+  // holds: what to type in its place, nothing (an empty text), or no answer
+  // when it takes more than a typed text changes.
+  std::optional<QString> Typed(qsizetype from, qsizetype to, const QString& typed) const;
 
 private:
   qsizetype Room(QStringView text) const;
@@ -50,6 +69,13 @@ private:
 // A line edit's rules, as its validator: every change of its text goes
 // through the intake. The edit keeps Qt's default maximum length, which would
 // cut a text before the intake sees it.
+//
+// A line edit forgets its undo history when its validator changes a text, so
+// an edit that the intake changes is refused as it comes and what the field
+// takes of it goes in as an edit of its own: one step of the history, which
+// an undo takes back to what the field held before. That happens once the
+// edit's event has been handled, or, for an edit that comes without one (a
+// menu's Paste), as soon as the program is back in its event loop.
 class LineEditIntake final : public QValidator {
   Q_OBJECT
 public:
@@ -60,13 +86,28 @@ public:
   // The intake `edit` was given, if any.
   static LineEditIntake* Of(const QLineEdit* edit);
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+  // What goes in of an edit the field refused.
+  struct Pending {
+    QString before;
+    TextIntake::Taken taken;
+    bool several = false; // more than one character came: a step of its own
+  };
+  void PutPending();
+
   QLineEdit* edit_;
   mutable TextIntake intake_;
+  mutable std::optional<Pending> pending_;
+  bool delivering_ = false;
 };
 
 // A multi-line edit's rules: every change of its text goes through the
-// intake, as a line edit's goes through its validator.
+// intake, as a line edit's goes through its validator. What the field would
+// not take of a change goes within the edit that brought it, so that undo
+// and redo treat the two as one step.
 class PlainTextIntake final : public QObject {
   Q_OBJECT
 public:
@@ -75,6 +116,9 @@ public:
   void Show(const QString& text);
   // The intake `edit` was given, if any.
   static PlainTextIntake* Of(const QPlainTextEdit* edit);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void OnChanged();

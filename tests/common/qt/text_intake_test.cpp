@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/qt/text_routes.h"
 
@@ -21,8 +22,9 @@ QString NoEuro(QChar c) { return c == QChar(0x20AC) ? QString() : QString(c); }
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // An insertion, as a paste, a drop or an input method puts it in, goes where
-// the cursor stands: what is left out takes no room, the field's limit cuts
-// the rest, and the cursor ends after what went in.
+// the cursor stands, whatever letters it shares with the text around it:
+// what is left out takes no room, the field's limit cuts the rest, and the
+// cursor ends after what went in.
 TEST(TextIntake, AnInsertionGoesInWhereTheCursorStands) {
   struct Case {
     QString held;
@@ -30,9 +32,14 @@ TEST(TextIntake, AnInsertionGoesInWhereTheCursorStands) {
     QString inserted;
     QString kept;
     int cursor;
+    int limit = 3;
   };
   const QString euro(QChar(0x20AC));
   const Case cases[] = {
+      // Into the middle, over a selection that begins or ends as the paste.
+      {"abcd", 2, 2, "cdcdcd", "abcdcdcd", 6, 8},
+      {"xaby", 1, 3, "abcdefgh", "xabcdefy", 7, 8},
+      {"xaby", 1, 3, "zzzzzzb", "xzzzzzzy", 7, 8},
       {"ab", 0, 0, "ab", "aab", 1},       // repeats what follows the cursor
       {"aab", 0, 0, "a", "aab", 0},       // a full field takes nothing
       {"ab", 0, 0, "a" + euro, "aab", 1}, // what is left out takes no room
@@ -46,13 +53,109 @@ TEST(TextIntake, AnInsertionGoesInWhereTheCursorStands) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(c.held + " + " + c.inserted));
     QLineEdit edit;
-    auto* intake = new LineEditIntake(TextIntake(NoEuro, 3), &edit);
+    auto* intake = new LineEditIntake(TextIntake(NoEuro, c.limit), &edit);
     intake->Show(c.held);
     edit.setSelection(c.from, c.to - c.from);
     if (c.from == c.to) edit.setCursorPosition(c.from);
-    edit.insert(c.inserted);
+    test::PasteText(&edit, c.inserted);
     EXPECT_EQ(Utf8(edit.text()), Utf8(c.kept));
     EXPECT_EQ(edit.cursorPosition(), c.cursor);
+  }
+}
+
+// What a field takes as the records do: no '°' or '€', an 'i' for an 'î'.
+QString Carried(QChar c) {
+  if (c == QChar(0x20AC) || c == QChar(0xB0)) return {};
+  return c == QChar(0xEE) ? QStringLiteral("i") : QString(c);
+}
+
+// A change that the field trimmed is one step of its undo history like any
+// other: undo takes the field back to what it held before, the steps before
+// it stay, and redo brings back what the field took, never what was put in.
+TEST(TextIntake, AChangeTheFieldTrimmedIsOneUndoStep) {
+  struct Case {
+    const char* name;
+    bool lines;
+    QString held;
+    bool overAll; // the change replaces the whole text; else it goes at the end
+    bool typed;   // typed; else pasted
+    QString put;
+    QString kept;
+  };
+  const Case cases[] = {
+      {"left out", false, "Project A", true, false, QString::fromUtf8("Nieuwe naam 20\u00b0C"), "Nieuwe naam 20C"},
+      {"cut, ending as the text did", false, "Inkomhall", true, false, "Kelder zone oost vleugel",
+       "Kelder zone oost v"},
+      {"cut", false, "Lus 1 oost", false, false, "1234567890", "Lus 1 oos123456789"},
+      {"an 'i' typed for an '\u00ee'", false, "Lus", false, true, QString::fromUtf8("\u00ee"), "Lui"},
+      {"lines left out", true, "Straat 1", true, false, QString::fromUtf8("Weg 2\n\u20ac 3"), "Weg 2\n 3"},
+      {"lines cut", true, "Straat 1", false, false, "abcdefghijklmnop", "Straat abcdefghijk"},
+      {"lines, a euro typed", true, "Straat 1", false, true, QString::fromUtf8("x\u20acy"), "Straat xy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineEdit line;
+    QPlainTextEdit lines;
+    QWidget* field = c.lines ? static_cast<QWidget*>(&lines) : &line;
+    if (c.lines) {
+      (new PlainTextIntake(TextIntake(Carried, 18, true), &lines))->Show(c.held);
+      lines.moveCursor(QTextCursor::End);
+    } else {
+      (new LineEditIntake(TextIntake(Carried, 18), &line))->Show(c.held);
+      line.end(false);
+    }
+    const auto text = [field] { return Utf8(test::FieldText(field)); };
+    // A step before: the last character goes.
+    test::PressKey(field, Qt::Key_Backspace, Qt::NoModifier);
+    const std::string stepBefore = text();
+    ASSERT_EQ(stepBefore, Utf8(c.held.chopped(1)));
+    if (c.overAll) test::PressKey(field, Qt::Key_A, Qt::ControlModifier);
+    if (c.typed) {
+      test::TypeText(field, c.put);
+    } else {
+      test::PasteText(field, c.put);
+    }
+    EXPECT_EQ(text(), Utf8(c.kept));
+    test::PressKey(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), stepBefore);
+    test::PressKey(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), Utf8(c.held));
+    test::PressKey(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text(), stepBefore);
+    test::PressKey(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text(), Utf8(c.kept));
+  }
+}
+
+// What the field held (from a file) stays as it stands only where and as
+// often as the field holds it: moved within the field, as a drag and drop
+// moves it, it goes along; a paste brings it in no more often than the field
+// held it; and the texts one record held do not count for the next record
+// shown in the field.
+TEST(TextIntake, WhatTheFieldHeldStaysAsOftenAndAsLongAsItIsHeld) {
+  struct Step {
+    bool shown; // shown by the program; else a change with the cursor at its end
+    QString text;
+    QString kept;
+  };
+  const QString euro(QChar(0x20AC));
+  const std::pair<const char*, std::vector<Step>> cases[] = {
+      {"moved, first of a stretch", {{true, euro + "bc", {}}, {false, "bc" + euro, "bc" + euro}}},
+      {"pasted over all", {{true, "a" + euro + "b", {}}, {false, "x" + euro + euro + "y", "x" + euro + "y"}}},
+      {"the next record",
+       {{true, "a" + euro, {}}, {false, "a" + euro + "x", "a" + euro + "x"}, {true, "", {}}, {false, "a" + euro, "a"}}},
+  };
+  for (const auto& [name, steps] : cases) {
+    SCOPED_TRACE(name);
+    TextIntake intake(NoEuro, 10);
+    for (const Step& step : steps) {
+      if (step.shown) {
+        intake.Hold(step.text);
+        continue;
+      }
+      int cursor = static_cast<int>(step.text.size());
+      EXPECT_EQ(Utf8(intake.Take(step.text, cursor)), Utf8(step.kept));
+    }
   }
 }
 

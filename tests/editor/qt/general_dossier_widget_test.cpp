@@ -209,6 +209,27 @@ TEST(DossierPageWidget, MultiLineLimitAndDateRange) {
 
 std::string FieldText(QWidget* w) { return test::FieldText(w).toStdString(); }
 
+// Shift+Enter makes a line separator, typed or pasted: in the address and
+// the notes it is a line break, stored as CR LF.
+TEST(DossierPageWidget, ALineSeparatorIsALineBreak) {
+  using namespace dossier_ids;
+  Sheet s;
+  auto* page = s.Show<Cdocu>(EditorPageKind::Dossier);
+  auto* address = qobject_cast<QPlainTextEdit*>(page->control(kAddress));
+  auto* notes = qobject_cast<QPlainTextEdit*>(page->control(kNotes));
+  address->setFocus();
+  address->clear();
+  test::TypeText(address, "Weg 1");
+  QTest::keyClick(address, Qt::Key_Return, Qt::ShiftModifier);
+  test::TypeText(address, "Gent");
+  notes->clear();
+  test::PasteText(notes, QString::fromUtf8("Sleutel\u2028Kast"));
+  ASSERT_TRUE(s.editor->Ok());
+  const DossierForm stored = LoadDossier(s.document.fixedBlocks, {});
+  EXPECT_EQ(stored.address, "Weg 1\r\nGent");
+  EXPECT_EQ(stored.notes, "Sleutel\r\nKast");
+}
+
 // A text set through the accessibility interface, as a screen reader sets it,
 // or pasted, is cut at the field's limit like a typed one; a line break counts
 // two.

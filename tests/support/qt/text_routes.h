@@ -35,6 +35,20 @@ inline void TypeText(QWidget* w, const QString& text) {
   }
 }
 
+// Presses a key with modifiers on the widget, as the keyboard does.
+inline void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(w, &release);
+}
+
+// Pastes `text` where the cursor stands, over the selection, with Ctrl+V.
+inline void PasteText(QWidget* w, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  PressKey(w, Qt::Key_V, Qt::ControlModifier);
+}
+
 // Drops `text` at the start of the field, as a drag from another program
 // would.
 inline void DropText(QWidget* w, const QString& text) {
@@ -64,14 +78,11 @@ inline const std::pair<const char*, std::function<void(QWidget*, const QString&)
      }},
     {"paste",
      [](QWidget* w, const QString& t) {
-       QApplication::clipboard()->setText(t);
-       if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
+       if (auto* lines = qobject_cast<QPlainTextEdit*>(w))
          lines->selectAll();
-         lines->paste();
-       } else {
+       else
          qobject_cast<QLineEdit*>(w)->selectAll();
-         qobject_cast<QLineEdit*>(w)->paste();
-       }
+       PasteText(w, t);
      }},
     {"drop",
      [](QWidget* w, const QString& t) {
