@@ -38,6 +38,10 @@
         <source>Zoeken in</source>
         <translation>Hledat v</translation>
     </message>
+    <message>
+        <source>Logboek</source>
+        <translation>Kniha událostí</translation>
+    </message>
 </context>
 <context>
     <name>kx700::CMainFrame</name>

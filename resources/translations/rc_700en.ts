@@ -38,6 +38,10 @@
         <source>Zoeken in</source>
         <translation>Search in</translation>
     </message>
+    <message>
+        <source>Logboek</source>
+        <translation>Logbook</translation>
+    </message>
 </context>
 <context>
     <name>kx700::CMainFrame</name>

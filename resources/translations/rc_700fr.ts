@@ -38,6 +38,10 @@
         <source>Zoeken in</source>
         <translation>Rechercher dans</translation>
     </message>
+    <message>
+        <source>Logboek</source>
+        <translation>Historique</translation>
+    </message>
 </context>
 <context>
     <name>kx700::CMainFrame</name>

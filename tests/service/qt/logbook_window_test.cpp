@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "support/fake_message_host.h"
 #include "support/fake_progress.h"
 #include "support/fake_shell_opener.h"
+#include "support/scoped_text_language.h"
 #include "support/temp_dir.h"
 
 namespace kx700 {
@@ -120,6 +122,34 @@ struct SmallLogbook {
   test::FakeFileDialogs files;
   test::FakeShellOpener shell;
 };
+
+// The window's caption is its own, translated as every dialog caption is,
+// in every language (English leaves the text table's word empty, Czech takes
+// the Dutch table), and it names the grid for a screen reader.
+TEST(LogbookWindow, TheCaptionIsTheWindowsOwnInEveryLanguage) {
+  struct Language {
+    const char* qm;
+    TextLanguage tables;
+    const char* caption;
+  };
+  for (const Language language :
+       {Language{"", TextLanguage::Dutch, "Logboek"}, Language{"rc_700fr", TextLanguage::French, "Historique"},
+        Language{"rc_700en", TextLanguage::English, "Logbook"},
+        Language{"rc_700cz", TextLanguage::Dutch, "Kniha ud\u00e1lost\u00ed"}}) {
+    SCOPED_TRACE(language.qm);
+    QTranslator translator;
+    if (*language.qm) {
+      ASSERT_TRUE(translator.load(QString::fromLatin1(language.qm), QCoreApplication::applicationDirPath()));
+      QCoreApplication::installTranslator(&translator);
+    }
+    test::ScopedTextLanguage tables(language.tables);
+    SmallLogbook l;
+    CLogboek window(l.Session());
+    EXPECT_EQ(window.windowTitle().toStdString(), language.caption);
+    EXPECT_EQ(window.findChild<CMSFlexGrid*>()->accessibleName(), window.windowTitle());
+    if (*language.qm) QCoreApplication::removeTranslator(&translator);
+  }
+}
 
 // The Enter key of the numeric keypad searches as the main one does.
 TEST(LogbookWindow, KeypadEnterSearches) {
