@@ -1,5 +1,6 @@
 #include "common/qt/qt_message_host.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -83,6 +84,29 @@ TEST(QtMessageHost, BoxBelongsToItsOwner) {
   });
   host.Show({"text", "caption", MessageButtons::Ok, MessageIcon::Information, OwnerOf(&owner)});
   EXPECT_EQ(parent, &owner);
+}
+
+} // namespace
+} // namespace kx700
+
+namespace kx700 {
+namespace {
+
+int actedOnBox = 0;
+
+// A test's box catcher ends with the test: a box that never came fails that
+// test, and a box shown later is left alone.
+TEST(WhenModalShows, ACatcherEndsWithItsTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test::WhenModalShows<QMessageBox>([](QMessageBox&) { ++actedOnBox; });
+        test::EndCatchers();
+      },
+      "the QMessageBox this test waited for never came");
+  QMessageBox later(QMessageBox::Information, "KX700", "later");
+  QTimer::singleShot(50, &later, &QMessageBox::accept);
+  later.exec();
+  EXPECT_EQ(actedOnBox, 0);
 }
 
 } // namespace

@@ -5,6 +5,16 @@
 #include <QTemporaryDir>
 
 #include "common/text_tables.h"
+#include "support/qt/when_modal_shows.h"
+
+namespace {
+
+// A test's dialog catchers end with the test.
+class CatchersEndWithTheirTest final : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { kx700::test::EndCatchers(); }
+};
+
+} // namespace
 
 // Widget tests run on the offscreen platform unless told otherwise, keep
 // their settings in a folder of their own, never in the user's, and see no
@@ -23,5 +33,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   kx700::LoadAllTextTables();
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new CatchersEndWithTheirTest);
   return RUN_ALL_TESTS();
 }
