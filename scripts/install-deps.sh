@@ -11,6 +11,7 @@ packages=(
   cups
   qt6-translations-l10n
   poppler-utils unzip fonts-dejavu-core fonts-liberation
+  desktop-file-utils shared-mime-info
 )
 
 missing=()
