@@ -48,11 +48,12 @@ Change ChangeBetween(const QString& before, const QString& now, qsizetype cursor
 }
 
 // A key that types text into an edit: a printable character, or a line
-// break, without Ctrl or Meta (those make commands). What it types, with a
-// line break as '\n'; empty for any other key.
-QString TypedBy(const QKeyEvent& key) {
+// break into a multi-line edit (in a line edit Enter confirms), without Ctrl
+// or Meta (those make commands). What it types, with a line break as '\n';
+// empty for any other key.
+QString TypedBy(const QKeyEvent& key, bool lines) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
-  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return QStringLiteral("\n");
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return lines ? QStringLiteral("\n") : QString();
   const QString text = key.text();
   return !text.isEmpty() && text.at(0).isPrint() ? text : QString();
 }
@@ -61,8 +62,8 @@ QString TypedBy(const QKeyEvent& key) {
 // stays typing in the edit's undo history: a key that brings nothing the
 // field takes is eaten, one that brings what the field changes types that
 // instead. True when the key was handled here.
-bool TypeThrough(const TextIntake& intake, QWidget& edit, QKeyEvent& key, qsizetype from, qsizetype to) {
-  const QString typed = TypedBy(key);
+bool TypeThrough(const TextIntake& intake, QWidget& edit, QKeyEvent& key, qsizetype from, qsizetype to, bool lines) {
+  const QString typed = TypedBy(key, lines);
   if (typed.isEmpty() || !edit.isEnabled()) return false;
   const std::optional<QString> goes = intake.Typed(from, to, typed);
   if (!goes || *goes == typed) return false;
@@ -217,7 +218,7 @@ bool LineEditIntake::eventFilter(QObject* watched, QEvent* event) {
     const int from = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
     const int to = from + static_cast<int>(edit_->selectedText().size());
     delivering_ = true;
-    const bool typed = TypeThrough(intake_, *edit_, static_cast<QKeyEvent&>(*event), from, to);
+    const bool typed = TypeThrough(intake_, *edit_, static_cast<QKeyEvent&>(*event), from, to, false);
     delivering_ = false;
     if (typed) return true;
   }
@@ -250,7 +251,8 @@ PlainTextIntake::PlainTextIntake(TextIntake intake, QPlainTextEdit* edit)
 bool PlainTextIntake::eventFilter(QObject* watched, QEvent* event) {
   if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
   const QTextCursor cursor = edit_->textCursor();
-  return TypeThrough(intake_, *edit_, static_cast<QKeyEvent&>(*event), cursor.selectionStart(), cursor.selectionEnd());
+  return TypeThrough(intake_, *edit_, static_cast<QKeyEvent&>(*event), cursor.selectionStart(), cursor.selectionEnd(),
+                     true);
 }
 
 void PlainTextIntake::Show(const QString& text) {

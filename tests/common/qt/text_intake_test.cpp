@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextCursor>
 
 #include <functional>
@@ -216,6 +218,23 @@ TEST(TextIntake, AMultiLineFieldKeepsWhatItHeldWhereItMoves) {
   auto* intake = new PlainTextIntake(TextIntake(NoEuro, 250, true), &edit);
   intake->Show(QString::fromUtf8("a\u00a0b"));
   EXPECT_EQ(Utf8(PlainTextOf(edit)), "a\u00a0b");
+}
+
+// Enter in a line edit confirms its dialog, also when the field is full.
+TEST(TextIntake, EnterInALineEditConfirmsItsDialog) {
+  for (const char* held : {"ab", "abc"}) {
+    SCOPED_TRACE(held);
+    QDialog dialog;
+    auto* edit = new QLineEdit(&dialog);
+    (new LineEditIntake(TextIntake(NoEuro, 3), edit))->Show(held);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    dialog.show();
+    edit->setFocus();
+    test::PressKey(edit, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
 }
 
 // A disabled field takes nothing, however a text comes; the program still
