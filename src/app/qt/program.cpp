@@ -11,6 +11,7 @@
 #include "app/qt/qt_settings_store.h"
 #include "app/qt/qt_shell_opener.h"
 #include "app/qt/qt_startup_host.h"
+#include "common/qt/accessible_text.h"
 #include "common/qt/qt_message_host.h"
 #include "link/serial_port.h"
 
@@ -21,6 +22,7 @@ int RunProgram(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Quendar"));
   QApplication::setApplicationName(QStringLiteral("pc_kx700"));
   QApplication::setWindowIcon(ProgramIcon());
+  InstallAccessibleTexts();
 
   QtMessageHost host;
   QtSettingsStore settings;

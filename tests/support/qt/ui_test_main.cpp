@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "common/qt/accessible_text.h"
 #include "common/text_tables.h"
 #include "support/qt/when_modal_shows.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   qunsetenv("PRINTER");
   qunsetenv("LPDEST");
   QApplication app(argc, argv);
+  kx700::InstallAccessibleTexts();
   kx700::LoadAllTextTables();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new CatchersEndWithTheirTest);

@@ -1,0 +1,230 @@
+#include "common/qt/accessible_text.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+
+namespace kx700 {
+
+namespace {
+
+// The offset a request names, or -1 where it names none of the text's
+// places: -1 stands for the end.
+int Place(int offset, int length) {
+  if (offset == -1) return length;
+  return offset >= 0 && offset <= length ? offset : -1;
+}
+
+QString Nothing(int* startOffset, int* endOffset) {
+  *startOffset = *endOffset = -1;
+  return {};
+}
+
+struct Span {
+  int start = -1;
+  int end = -1;
+};
+
+// The item of the boundary type that holds the character at `offset` (0 <=
+// offset < the text's length): a character (as many code units as it takes),
+// a word or the blanks between words, a sentence, a line (with the line
+// break that ends it), or the whole text.
+Span ItemAt(const QString& text, int offset, QAccessible::TextBoundaryType type) {
+  const int length = static_cast<int>(text.size());
+  QTextBoundaryFinder::BoundaryType kind;
+  switch (type) {
+    case QAccessible::CharBoundary: kind = QTextBoundaryFinder::Grapheme; break;
+    case QAccessible::WordBoundary: kind = QTextBoundaryFinder::Word; break;
+    case QAccessible::SentenceBoundary: kind = QTextBoundaryFinder::Sentence; break;
+    case QAccessible::LineBoundary:
+    case QAccessible::ParagraphBoundary: {
+      const int start = offset == 0 ? 0 : static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+      const int end = static_cast<int>(text.indexOf(QLatin1Char('\n'), offset));
+      return {start, end < 0 ? length : end + 1};
+    }
+    default: return {0, length};
+  }
+  QTextBoundaryFinder finder(kind, text);
+  finder.setPosition(offset);
+  const qsizetype start = finder.isAtBoundary() ? offset : finder.toPreviousBoundary();
+  finder.setPosition(offset);
+  const qsizetype end = finder.toNextBoundary();
+  return {start < 0 ? 0 : static_cast<int>(start), end < 0 || end > length ? length : static_cast<int>(end)};
+}
+
+QString Item(const QString& text, Span span, int* startOffset, int* endOffset) {
+  *startOffset = span.start;
+  *endOffset = span.end;
+  return text.mid(span.start, span.end - span.start);
+}
+
+} // namespace
+
+QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                         int* endOffset) const {
+  const QString all = text(0, characterCount());
+  const int length = static_cast<int>(all.size());
+  const int at = Place(offset, length);
+  if (at < 0 || length == 0) return Nothing(startOffset, endOffset);
+  // The item that ends where the one at the offset begins.
+  const int start = at == length ? length : ItemAt(all, at, boundaryType).start;
+  if (start == 0) return Nothing(startOffset, endOffset);
+  return Item(all, ItemAt(all, start - 1, boundaryType), startOffset, endOffset);
+}
+
+QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                        int* endOffset) const {
+  const QString all = text(0, characterCount());
+  const int length = static_cast<int>(all.size());
+  const int at = Place(offset, length);
+  if (at < 0 || at >= length) return Nothing(startOffset, endOffset);
+  // The item that begins where the one at the offset ends.
+  const int end = ItemAt(all, at, boundaryType).end;
+  if (end >= length) return Nothing(startOffset, endOffset);
+  return Item(all, ItemAt(all, end, boundaryType), startOffset, endOffset);
+}
+
+QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                     int* endOffset) const {
+  const QString all = text(0, characterCount());
+  const int length = static_cast<int>(all.size());
+  const int at = Place(offset, length);
+  if (at < 0 || length == 0) return Nothing(startOffset, endOffset);
+  if (at == length) {
+    // No character stands at the end; a word, a sentence or a line ends
+    // there, the last one.
+    if (boundaryType == QAccessible::CharBoundary) {
+      *startOffset = *endOffset = length;
+      return {};
+    }
+    return Item(all, ItemAt(all, length - 1, boundaryType), startOffset, endOffset);
+  }
+  return Item(all, ItemAt(all, at, boundaryType), startOffset, endOffset);
+}
+
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+  addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+  addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+QLineEdit* AccessibleLineEdit::edit() const { return static_cast<QLineEdit*>(widget()); }
+
+QString AccessibleLineEdit::text(QAccessible::Text t) const {
+  QString text;
+  if (t == QAccessible::Value) {
+    if (edit()->echoMode() == QLineEdit::Normal) {
+      text = edit()->text();
+    } else if (edit()->echoMode() != QLineEdit::NoEcho) {
+      text = edit()->displayText();
+    }
+  }
+  if (text.isEmpty()) text = QAccessibleWidget::text(t);
+  if (text.isEmpty() && t == QAccessible::Description) text = edit()->placeholderText();
+  return text;
+}
+
+void AccessibleLineEdit::setText(QAccessible::Text t, const QString& text) {
+  if (t != QAccessible::Value) {
+    QAccessibleWidget::setText(t, text);
+    return;
+  }
+  // The edit's validator takes what it keeps of the text.
+  edit()->setText(text);
+}
+
+QAccessible::State AccessibleLineEdit::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  if (edit()->isReadOnly()) {
+    state.readOnly = true;
+  } else {
+    state.editable = true;
+  }
+  if (edit()->echoMode() != QLineEdit::Normal) state.passwordEdit = true;
+  state.selectableText = true;
+  return state;
+}
+
+void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(t);
+}
+
+void AccessibleLineEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+
+QString AccessibleLineEdit::attributes(int offset, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = offset;
+  return {};
+}
+
+int AccessibleLineEdit::cursorPosition() const { return edit()->cursorPosition(); }
+
+QRect AccessibleLineEdit::characterRect(int offset) const {
+  const QString shown = edit()->displayText();
+  if (offset < 0 || offset > shown.size()) return {};
+  const QFontMetrics metrics(edit()->font());
+  const QRect area = edit()->contentsRect().marginsRemoved(edit()->textMargins());
+  const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1;
+  const QRect cell(area.left() + metrics.horizontalAdvance(shown.left(offset)), area.top(), width, area.height());
+  return QRect(edit()->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+int AccessibleLineEdit::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
+
+int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const {
+  return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+}
+
+void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+  if (selectionIndex != 0 || !edit()->hasSelectedText()) return;
+  *startOffset = edit()->selectionStart();
+  *endOffset = *startOffset + static_cast<int>(edit()->selectedText().size());
+}
+
+QString AccessibleLineEdit::text(int startOffset, int endOffset) const {
+  if (startOffset > endOffset || edit()->echoMode() != QLineEdit::Normal) return {};
+  return edit()->text().mid(startOffset, endOffset - startOffset);
+}
+
+void AccessibleLineEdit::removeSelection(int) { edit()->deselect(); }
+
+void AccessibleLineEdit::setCursorPosition(int position) { edit()->setCursorPosition(position); }
+
+void AccessibleLineEdit::setSelection(int, int startOffset, int endOffset) {
+  edit()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int AccessibleLineEdit::characterCount() const { return static_cast<int>(edit()->text().size()); }
+
+void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex) {
+  edit()->setCursorPosition(endIndex);
+  edit()->setCursorPosition(startIndex);
+}
+
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset) {
+  edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+}
+
+void AccessibleLineEdit::insertText(int offset, const QString& text) {
+  edit()->setText(edit()->text().insert(offset, text));
+  edit()->setCursorPosition(offset + static_cast<int>(text.size()));
+}
+
+void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text) {
+  edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+}
+
+namespace {
+
+QAccessibleInterface* LineEdits(const QString& classname, QObject* object) {
+  if (classname != QLatin1String("QLineEdit")) return nullptr;
+  auto* edit = qobject_cast<QLineEdit*>(object);
+  return edit ? new AccessibleLineEdit(edit) : nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleTexts() { QAccessible::installFactory(LineEdits); }
+
+} // namespace kx700

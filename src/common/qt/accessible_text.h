@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLineEdit;
+
+namespace kx700 {
+
+// A text interface for screen readers that answers a request for the text
+// around any offset. Qt 6.4's own answer (the QAccessibleTextInterface
+// defaults, which its line edit uses) never returns for a word or a sentence
+// that reaches the end of the text. Here the end is answered as every other
+// offset: a character ends there, a word, a sentence or a line is the last
+// one.
+class AccessibleText : public QAccessibleTextInterface {
+public:
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+};
+
+// The program's line edits as a screen reader sees them: as Qt shows a line
+// edit, but for the text around an offset, which is AccessibleText's.
+class AccessibleLineEdit final : public QAccessibleWidget,
+                                 public AccessibleText,
+                                 public QAccessibleEditableTextInterface {
+public:
+  explicit AccessibleLineEdit(QLineEdit* edit);
+
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text t, const QString& text) override;
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType t) override;
+
+  // QAccessibleTextInterface
+  void addSelection(int startOffset, int endOffset) override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+  int cursorPosition() const override;
+  QRect characterRect(int offset) const override;
+  int selectionCount() const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  QString text(int startOffset, int endOffset) const override;
+  void removeSelection(int selectionIndex) override;
+  void setCursorPosition(int position) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int characterCount() const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+
+  // QAccessibleEditableTextInterface
+  void deleteText(int startOffset, int endOffset) override;
+  void insertText(int offset, const QString& text) override;
+  void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+  QLineEdit* edit() const;
+};
+
+// Makes every line edit of the program answer screen readers through
+// AccessibleLineEdit. Once, after the application object is made.
+void InstallAccessibleTexts();
+
+} // namespace kx700

@@ -1,0 +1,91 @@
+#include "common/qt/accessible_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kx700 {
+namespace {
+
+// A screen reader's request for the text around an offset is answered at
+// every offset of a text, its end and past it included, for every kind of
+// boundary (a request that never returned would end the test by its time
+// limit). At the end a character ends; a word, a sentence or a line is the
+// last one, as at its last character.
+TEST(AccessibleText, EveryOffsetIsAnswered) {
+  const QString texts[] = {"",
+                           "a",
+                           "Tekst een",
+                           "Twee  woorden. Zin twee!",
+                           QString::fromUtf8("\u20ac x "),
+                           QString::fromUtf8("\U0001F525 vuur")};
+  const QAccessible::TextBoundaryType kinds[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                                 QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                                 QAccessible::LineBoundary,     QAccessible::NoBoundary};
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    QLineEdit line(text);
+    QPlainTextEdit lines(text);
+    for (QWidget* field : {static_cast<QWidget*>(&line), static_cast<QWidget*>(&lines)}) {
+      QAccessibleTextInterface* iface = QAccessible::queryAccessibleInterface(field)->textInterface();
+      ASSERT_NE(iface, nullptr);
+      const int length = iface->characterCount();
+      ASSERT_EQ(length, text.size());
+      // (Qt's own multi-line interface warns of offsets outside the text.)
+      const int past = field == &line ? 1 : 0;
+      for (const QAccessible::TextBoundaryType kind : kinds) {
+        for (int offset = -past; offset <= length + past; ++offset) {
+          int start = -5, end = -5;
+          iface->textBeforeOffset(offset, kind, &start, &end);
+          iface->textAfterOffset(offset, kind, &start, &end);
+          iface->textAtOffset(offset, kind, &start, &end);
+        }
+      }
+    }
+    if (text.isEmpty()) continue;
+    QAccessibleTextInterface* iface = QAccessible::queryAccessibleInterface(&line)->textInterface();
+    const int length = static_cast<int>(text.size());
+    int start = -5, end = -5;
+    EXPECT_EQ(iface->textAtOffset(length, QAccessible::CharBoundary, &start, &end), QString());
+    EXPECT_EQ(std::pair(start, end), std::pair(length, length));
+    int lastStart = -5, lastEnd = -5;
+    const QString last = iface->textAtOffset(length - 1, QAccessible::WordBoundary, &lastStart, &lastEnd);
+    EXPECT_EQ(iface->textAtOffset(length, QAccessible::WordBoundary, &start, &end), last);
+    EXPECT_EQ(std::pair(start, end), std::pair(lastStart, lastEnd));
+    EXPECT_EQ(iface->textAtOffset(-1, QAccessible::WordBoundary, &start, &end), last);
+    EXPECT_EQ(iface->textAtOffset(length, QAccessible::LineBoundary, &start, &end), text);
+    EXPECT_EQ(iface->textAtOffset(length + 1, QAccessible::WordBoundary, &start, &end), QString());
+    EXPECT_EQ(std::pair(start, end), std::pair(-1, -1));
+  }
+}
+
+// A line edit is still read and edited as Qt's own: named by its label,
+// holding its text as its value, editable, taking a text set or inserted.
+TEST(AccessibleText, ALineEditIsReadAndEditedAsBefore) {
+  QWidget form;
+  auto* label = new QLabel(QStringLiteral("&Klant"), &form);
+  auto* edit = new QLineEdit(QStringLiteral("Noord"), &form);
+  label->setBuddy(edit);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+  EXPECT_NE(dynamic_cast<AccessibleLineEdit*>(iface), nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::EditableText);
+  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Klant"));
+  EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("Noord"));
+  EXPECT_TRUE(iface->state().editable);
+  iface->editableTextInterface()->insertText(0, QStringLiteral("Cafe "));
+  EXPECT_EQ(edit->text(), QStringLiteral("Cafe Noord"));
+  EXPECT_EQ(iface->textInterface()->cursorPosition(), 5);
+  iface->editableTextInterface()->replaceText(0, 4, QStringLiteral("Bar"));
+  iface->setText(QAccessible::Value, iface->text(QAccessible::Value) + QStringLiteral("!"));
+  EXPECT_EQ(edit->text(), QStringLiteral("Bar Noord!"));
+  iface->textInterface()->setSelection(0, 0, 3);
+  int start = 0, end = 0;
+  iface->textInterface()->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(0, 3));
+}
+
+} // namespace
+} // namespace kx700
