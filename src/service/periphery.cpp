@@ -66,6 +66,7 @@ StateCellLook StateCellLookFor(int number, std::uint8_t state) {
   if (state == 0) return look;
   look.background = state == 1 ? kPeripheryOk : kPeripheryFault;
   look.textColour = kBlack;
+  look.description = state == 1 ? 7 : 8;
   return look;
 }
 
@@ -91,11 +92,13 @@ int VerdictTextNumber(VersionVerdict verdict) {
 
 VersionCellLook VersionCellLookFor(PeripheryDevice device, bool present, int deviceMajor, int deviceMinor,
                                    int panelMajor, int panelMinor) {
-  const ColorRef red = VerdictColour(VersionVerdict::UpdateRequired);
-  if (deviceMajor == 0) return present ? VersionCellLook{red, "?"} : VersionCellLook{};
-  const ColorRef background =
-      deviceMajor == panelMajor ? VerdictColour(JudgeVersion(device, panelMinor, deviceMinor).verdict) : red;
-  return {background, VersionText(deviceMajor, deviceMinor)};
+  const auto judged = [](VersionVerdict verdict, std::string text) {
+    return VersionCellLook{VerdictColour(verdict), std::move(text), VerdictTextNumber(verdict)};
+  };
+  if (deviceMajor == 0) return present ? judged(VersionVerdict::UpdateRequired, "?") : VersionCellLook{};
+  const VersionVerdict verdict = deviceMajor == panelMajor ? JudgeVersion(device, panelMinor, deviceMinor).verdict
+                                                           : VersionVerdict::UpdateRequired;
+  return judged(verdict, VersionText(deviceMajor, deviceMinor));
 }
 
 std::optional<VersionCellLook> VersionGridCellLook(const PeripheryStates& states, const PeripheryVersions& versions,

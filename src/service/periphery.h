@@ -64,10 +64,15 @@ inline constexpr ColorRef kPeripheryAbsentText = Rgb(192, 192, 192);
 inline constexpr ColorRef kPeripheryOk = Rgb(0, 255, 0);
 inline constexpr ColorRef kPeripheryFault = Rgb(255, 0, 0);
 
+// What a screen reader says of a device besides its cell's text: the state
+// or the verdict its colour shows, as a text number (111 "Afwezig").
+inline constexpr int kAbsentText = 111;
+
 struct StateCellLook {
   std::string text;
   ColorRef background = kPeripheryAbsent;
   ColorRef textColour = kPeripheryAbsentText;
+  int description = kAbsentText; // 111 "Afwezig", 7 "OK", 8 "FOUT"
   bool operator==(const StateCellLook&) const = default;
 };
 
@@ -89,6 +94,7 @@ inline constexpr std::array<VersionVerdict, 4> kVerdictLegend = {
 struct VersionCellLook {
   ColorRef background = kPeripheryAbsent;
   std::optional<std::string> text;
+  int description = kAbsentText; // or the verdict's text (140 "Versie OK" ...)
   bool operator==(const VersionCellLook&) const = default;
 };
 

@@ -90,10 +90,10 @@ TEST(PeripheryStates, StoreAnswerTakesTheStatesOfItsBlock) {
 
 TEST(PeripheryStates, StateCellsShowAbsentPresentAndFaulty) {
   const ColorRef info = SystemColor(SystemColour::InfoBackground);
-  EXPECT_EQ(StateCellLookFor(1, 0), (StateCellLook{"1", info, Rgb(192, 192, 192)}));
-  EXPECT_EQ(StateCellLookFor(8, 1), (StateCellLook{"8", kGreen, kBlack}));
+  EXPECT_EQ(StateCellLookFor(1, 0), (StateCellLook{"1", info, Rgb(192, 192, 192), 111}));
+  EXPECT_EQ(StateCellLookFor(8, 1), (StateCellLook{"8", kGreen, kBlack, 7}));
   for (std::uint8_t fault : {2, 3, 0x80, 0xFF})
-    EXPECT_EQ(StateCellLookFor(3, fault), (StateCellLook{"3", kRed, kBlack}));
+    EXPECT_EQ(StateCellLookFor(3, fault), (StateCellLook{"3", kRed, kBlack, 8}));
 }
 
 TEST(PeripheryVersion, CellLooks) {
@@ -107,20 +107,20 @@ TEST(PeripheryVersion, CellLooks) {
     VersionCellLook look;
   };
   const std::vector<Case> cases = {
-      {"relay card 1.02 on panel 1.00", RelayCard, true, 1, 2, 1, 0, {kOrange, "1.02"}},
-      {"relay card 1.04", RelayCard, true, 1, 4, 1, 0, {kGreen, "1.04"}},
-      {"relay card 1.05", RelayCard, true, 1, 5, 1, 0, {kCyan, "1.05"}},
-      {"relay card 1.00", RelayCard, true, 1, 0, 1, 0, {kRed, "1.00"}},
-      {"present, answered major 0", RelayCard, true, 0, 4, 1, 0, {kRed, "?"}},
-      {"absent: the text stays", RelayCard, false, 0, 0, 1, 0, {info, std::nullopt}},
-      {"repeater 1.00 on panel 1.01", RepeaterPanel, true, 1, 0, 1, 1, {kOrange, "1.00"}},
-      {"power supply 1.02 on panel 1.01", PowerSupply, true, 1, 2, 1, 1, {kGreen, "1.02"}},
-      {"power supply 1.03 on panel 1.01", PowerSupply, true, 1, 3, 1, 1, {kCyan, "1.03"}},
-      {"panel minor 3", PowerSupply, true, 1, 1, 1, 3, {kRed, "1.01"}},
-      {"another major, minor OK", RelayCard, true, 2, 4, 1, 0, {kRed, "2.04"}},
-      {"an older major", RepeaterPanel, true, 1, 1, 2, 0, {kRed, "1.01"}},
-      {"an absent device that answered", RepeaterPanel, false, 1, 1, 1, 0, {kGreen, "1.01"}},
-      {"the largest bytes", RelayCard, true, 255, 255, 1, 0, {kRed, "255.255"}},
+      {"relay card 1.02 on panel 1.00", RelayCard, true, 1, 2, 1, 0, {kOrange, "1.02", 141}},
+      {"relay card 1.04", RelayCard, true, 1, 4, 1, 0, {kGreen, "1.04", 140}},
+      {"relay card 1.05", RelayCard, true, 1, 5, 1, 0, {kCyan, "1.05", 143}},
+      {"relay card 1.00", RelayCard, true, 1, 0, 1, 0, {kRed, "1.00", 142}},
+      {"present, answered major 0", RelayCard, true, 0, 4, 1, 0, {kRed, "?", 142}},
+      {"absent: the text stays", RelayCard, false, 0, 0, 1, 0, {info, std::nullopt, 111}},
+      {"repeater 1.00 on panel 1.01", RepeaterPanel, true, 1, 0, 1, 1, {kOrange, "1.00", 141}},
+      {"power supply 1.02 on panel 1.01", PowerSupply, true, 1, 2, 1, 1, {kGreen, "1.02", 140}},
+      {"power supply 1.03 on panel 1.01", PowerSupply, true, 1, 3, 1, 1, {kCyan, "1.03", 143}},
+      {"panel minor 3", PowerSupply, true, 1, 1, 1, 3, {kRed, "1.01", 142}},
+      {"another major, minor OK", RelayCard, true, 2, 4, 1, 0, {kRed, "2.04", 142}},
+      {"an older major", RepeaterPanel, true, 1, 1, 2, 0, {kRed, "1.01", 142}},
+      {"an absent device that answered", RepeaterPanel, false, 1, 1, 1, 0, {kGreen, "1.01", 140}},
+      {"the largest bytes", RelayCard, true, 255, 255, 1, 0, {kRed, "255.255", 142}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,13 +148,13 @@ TEST(PeripheryVersion, GridCellsTakeTheirDevicesPairAndState) {
   versions.powerSupply = std::array<std::uint8_t, 2>{1, 2};
 
   const auto cell = [&](int row, int column) { return VersionGridCellLook(states, versions, 1, 1, row, column); };
-  EXPECT_EQ(cell(1, 1), (VersionCellLook{kOrange, "1.00"}));
-  EXPECT_EQ(cell(2, 1), (VersionCellLook{kGreen, "1.01"}));
-  EXPECT_EQ(cell(8, 1), (VersionCellLook{kCyan, "1.07"}));
-  EXPECT_EQ(cell(1, 2), (VersionCellLook{info, std::nullopt}));
-  EXPECT_EQ(cell(8, 2), (VersionCellLook{kGreen, "1.04"}));
-  EXPECT_EQ(cell(1, 3), (VersionCellLook{kGreen, "1.02"}));
-  for (int row = 2; row <= 8; ++row) EXPECT_EQ(cell(row, 3), (VersionCellLook{info, std::nullopt})) << row;
+  EXPECT_EQ(cell(1, 1), (VersionCellLook{kOrange, "1.00", 141}));
+  EXPECT_EQ(cell(2, 1), (VersionCellLook{kGreen, "1.01", 140}));
+  EXPECT_EQ(cell(8, 1), (VersionCellLook{kCyan, "1.07", 143}));
+  EXPECT_EQ(cell(1, 2), (VersionCellLook{info, std::nullopt, 111}));
+  EXPECT_EQ(cell(8, 2), (VersionCellLook{kGreen, "1.04", 140}));
+  EXPECT_EQ(cell(1, 3), (VersionCellLook{kGreen, "1.02", 140}));
+  for (int row = 2; row <= 8; ++row) EXPECT_EQ(cell(row, 3), (VersionCellLook{info, std::nullopt, 111})) << row;
   // Outside the devices: nothing to draw.
   for (auto [row, column] : {std::pair{0, 1}, {9, 1}, {-1, 2}, {1, 0}, {1, 4}, {8, -1}})
     EXPECT_EQ(cell(row, column), std::nullopt) << row << "," << column;
@@ -162,9 +162,9 @@ TEST(PeripheryVersion, GridCellsTakeTheirDevicesPairAndState) {
   // A record that did not come: present devices show that they told nothing.
   versions.relayCards.reset();
   versions.powerSupply.reset();
-  EXPECT_EQ(cell(8, 2), (VersionCellLook{kRed, "?"}));
-  EXPECT_EQ(cell(1, 2), (VersionCellLook{info, std::nullopt}));
-  EXPECT_EQ(cell(1, 3), (VersionCellLook{kRed, "?"}));
+  EXPECT_EQ(cell(8, 2), (VersionCellLook{kRed, "?", 142}));
+  EXPECT_EQ(cell(1, 2), (VersionCellLook{info, std::nullopt, 111}));
+  EXPECT_EQ(cell(1, 3), (VersionCellLook{kRed, "?", 142}));
 }
 
 TEST(PeripheryVersion, LegendAndLabelTexts) {

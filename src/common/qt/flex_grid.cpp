@@ -148,6 +148,7 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
   verticalHeader()->hide();
   setEditTriggers(NoEditTriggers);
   setSelectionMode(NoSelection);
+  setTabKeyNavigation(false);
   setHorizontalScrollMode(ScrollPerPixel);
   setVerticalScrollMode(ScrollPerItem);
   viewport()->setMouseTracking(true);
@@ -181,7 +182,6 @@ void CMSFlexGrid::SetRows(int rows) {
   HideFixedRows(old, rows);
   row_ = std::clamp(row_, 0, std::max(0, rows - 1));
   UpdateBand();
-  ShowCurrentCell();
 }
 
 void CMSFlexGrid::SetCols(int cols) {
@@ -190,7 +190,6 @@ void CMSFlexGrid::SetCols(int cols) {
   setColumnCount(cols);
   col_ = std::clamp(col_, 0, std::max(0, cols - 1));
   MergeAllRows();
-  ShowCurrentCell();
 }
 
 void CMSFlexGrid::SetFixedRows(int rows) {
@@ -213,13 +212,19 @@ void CMSFlexGrid::SetFixedCols(int cols) {
 void CMSFlexGrid::SetRow(int row) {
   if (row < 0 || row >= rowCount()) return;
   row_ = row;
-  ShowCurrentCell();
 }
 
 void CMSFlexGrid::SetCol(int col) {
   if (col < 0 || col >= columnCount()) return;
   col_ = col;
-  ShowCurrentCell();
+}
+
+void CMSFlexGrid::MakeCurrent() { ShowCurrentCell(); }
+
+int CMSFlexGrid::GetRowSel() const { return currentIndex().isValid() ? currentIndex().row() : row_; }
+
+void CMSFlexGrid::SetCellDescription(const QString& description) {
+  SetCellData(Qt::AccessibleDescriptionRole, description);
 }
 
 void CMSFlexGrid::SetText(const QString& text) { SetTextMatrix(row_, col_, text); }

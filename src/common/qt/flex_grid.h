@@ -13,9 +13,14 @@ class QTableView;
 namespace kx700 {
 
 // The service windows' grid: a table of texts driven through property calls,
-// most of them on the current cell (SetRow, SetCol, then SetText,
+// most of them on the cell that SetRow and SetCol address (then SetText,
 // SetCellBackColor, ...). Sizes are in twips (1/1440 inch) of the screen's
 // logical resolution.
+//
+// Addressing a cell does not make it the current cell that the keyboard and a
+// screen reader are on: that moves only with the user, or when the window
+// chooses it (MakeCurrent). Tab and Shift+Tab leave the grid; the arrow keys
+// move within it.
 //
 // Fixed rows and columns are heading cells: drawn in the button colours, never
 // the current cell by mouse or keyboard; the fixed rows stay at the top while
@@ -39,13 +44,17 @@ public:
   void SetFixedCols(int cols);
   int GetFixedCols() const { return fixed_cols_; }
 
-  // The current cell. Setting it from code does not emit SelChange.
+  // The cell the calls below address; where the user moves the current cell,
+  // they address that one.
   void SetRow(int row);
   int GetRow() const { return row_; }
   void SetCol(int col);
   int GetCol() const { return col_; }
+  // The window's choice: the addressed cell becomes the current cell. Does
+  // not emit SelChange.
+  void MakeCurrent();
   // The selection is the current cell, so its row is the current row.
-  int GetRowSel() const { return row_; }
+  int GetRowSel() const;
 
   // Text of the current cell.
   void SetText(const QString& text);
@@ -64,6 +73,9 @@ public:
   // centred vertically, 4 centred; see DecodeCellAlignment.
   void SetCellAlignment(int code);
   void SetCellFontBold(bool bold);
+  // What a screen reader says of the cell besides its text: what it shows
+  // only by its colour.
+  void SetCellDescription(const QString& description);
 
   // 0 hides the lines between cells, any other value shows them.
   void SetGridLines(int style);

@@ -152,7 +152,10 @@ void CLogboek::HighlightRow(int row) {
   const int before = model_.Highlight(row);
   if (before > 0 && before != row) PaintRowColour(before, kWhite);
   PaintRowColour(row, model_.highlightColour());
+  // The highlighted row is the grid's current row.
   grid_->SetRow(row);
+  grid_->SetCol(1);
+  grid_->MakeCurrent();
   grid_->scrollToItem(grid_->item(row, 1));
 }
 

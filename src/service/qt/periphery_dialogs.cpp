@@ -28,9 +28,10 @@ void SetCell(CMSFlexGrid* grid, int row, int col, const QString& text) {
   grid->SetText(text);
 }
 
-// A grid that only shows: no focus, exactly as large as its cells.
+// A grid that only shows, exactly as large as its cells; it takes the focus,
+// so that a screen reader can read it.
 void FitToCells(CMSFlexGrid* grid) {
-  grid->setFocusPolicy(Qt::NoFocus);
+  grid->setFocusPolicy(Qt::StrongFocus);
   grid->FitToCells();
 }
 
@@ -47,6 +48,7 @@ void BuildStateGrid(CMSFlexGrid* grid, const std::uint8_t* states, int count, co
     SetCell(grid, 0, c, ToQString(look.text));
     grid->SetCellBackColor(look.background);
     grid->SetCellForeColor(look.textColour);
+    grid->SetCellDescription(TableText(look.description));
   }
   grid->setAccessibleName(name);
   FitToCells(grid);
@@ -242,6 +244,7 @@ void CVersion::FillVersionGrid(const PeripherySession& session, const PeripheryV
       versions_->SetCol(c);
       versions_->SetCellAlignment(kCentred);
       versions_->SetCellBackColor(look->background);
+      versions_->SetCellDescription(TableText(look->description));
       if (!look->text) continue;
       // Black reads on every verdict colour, whatever the desktop's theme.
       versions_->SetCellForeColor(kBlack);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 #include <string>
@@ -80,7 +84,9 @@ struct TestGrid {
   CMSFlexGrid grid;
 };
 
-TEST(FlexGrid, CellCallsActOnTheCurrentCell) {
+// Cell calls act on the addressed cell, which does not become the current
+// cell: only the window's choice moves that.
+TEST(FlexGrid, CellCallsActOnTheAddressedCell) {
   TestGrid t;
   t.grid.SetRow(3);
   t.grid.SetCol(5);
@@ -89,9 +95,12 @@ TEST(FlexGrid, CellCallsActOnTheCurrentCell) {
   t.grid.SetCellForeColor(Rgb(0, 128, 0));
   EXPECT_EQ(t.grid.GetTextMatrix(3, 5), "x");
   EXPECT_EQ(t.grid.GetText(), "x");
-  EXPECT_EQ(t.grid.GetRowSel(), 3);
+  EXPECT_EQ(t.grid.GetRowSel(), 1);
   EXPECT_EQ(t.grid.GetCellBackColor(), Rgb(255, 255, 0));
   EXPECT_EQ(t.grid.GetCellForeColor(), Rgb(0, 128, 0));
+  t.grid.MakeCurrent();
+  EXPECT_EQ(t.grid.GetRowSel(), 3);
+  EXPECT_EQ(t.grid.currentColumn(), 5);
   t.grid.SetCol(6);
   EXPECT_EQ(t.grid.GetText(), "");
 }
@@ -308,6 +317,55 @@ TEST(FlexGrid, KeyboardKeepsTheCurrentCellOutOfTheHeadings) {
   QTest::keyClick(&t.grid, Qt::Key_Down);
   EXPECT_EQ(t.grid.GetRow(), 2);
   EXPECT_EQ(sel.count(), 1);
+}
+
+// Filling a grid moves nothing a screen reader hears: the cells the window
+// writes are addressed, not made current (each move of the current cell is a
+// focus event for a screen reader).
+TEST(FlexGrid, WritingCellsMovesNoCurrentCell) {
+  TestGrid t;
+  t.Show();
+  QSignalSpy focus(t.grid.selectionModel(), &QItemSelectionModel::currentChanged);
+  for (int row = 1; row < t.grid.GetRows(); ++row) {
+    for (int col = 1; col < t.grid.GetCols(); ++col) {
+      t.grid.SetRow(row);
+      t.grid.SetCol(col);
+      t.grid.SetText("x");
+      t.grid.SetCellBackColor(Rgb(0, 255, 0));
+    }
+  }
+  t.grid.SetRows(12);
+  t.grid.SetCols(14);
+  EXPECT_EQ(focus.count(), 0);
+  t.grid.SetRow(4);
+  t.grid.MakeCurrent();
+  EXPECT_EQ(focus.count(), 1);
+}
+
+// Tab and Shift+Tab leave the grid for the next and the previous control;
+// the arrow keys move within it.
+TEST(FlexGrid, TabLeavesTheGrid) {
+  QWidget window;
+  auto* before = new QLineEdit(&window);
+  auto* grid = new CMSFlexGrid(&window);
+  auto* after = new QLineEdit(&window);
+  auto* layout = new QVBoxLayout(&window);
+  for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(grid), static_cast<QWidget*>(after)})
+    layout->addWidget(w);
+  grid->SetRows(5);
+  grid->SetCols(3);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(grid->GetRowSel(), 2);
+  EXPECT_TRUE(grid->hasFocus());
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(before->hasFocus());
 }
 
 TEST(FlexGrid, FixedRowsStayInViewWhileTheRestScrolls) {

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -149,6 +151,24 @@ TEST(LogbookWindow, TheCaptionIsTheWindowsOwnInEveryLanguage) {
     EXPECT_EQ(window.findChild<CMSFlexGrid*>()->accessibleName(), window.windowTitle());
     if (*language.qm) QCoreApplication::removeTranslator(&translator);
   }
+}
+
+// A search over a full logbook repaints every row's mark and moves the
+// current row once, to the row it shows: a screen reader hears one move, not
+// one for every cell painted.
+TEST(LogbookWindow, ASearchMovesTheCurrentRowOnce) {
+  SmallLogbook l;
+  for (int i = 0; i < 247; ++i) l.entries.push_back(l.entries.front());
+  CLogboek window(l.Session());
+  window.show();
+  auto* grid = window.findChild<CMSFlexGrid*>();
+  QSignalSpy moves(grid->selectionModel(), &QItemSelectionModel::currentChanged);
+  window.columnCombo()->setCurrentIndex(0);
+  window.searchEdit()->setText("RESET");
+  QTest::keyClick(window.searchEdit(), Qt::Key_Return);
+  EXPECT_EQ(moves.count(), 1);
+  EXPECT_EQ(grid->GetRowSel(), 3);
+  EXPECT_EQ(window.model().highlighted(), 3);
 }
 
 // The Enter key of the numeric keypad searches as the main one does.

@@ -2,6 +2,7 @@
 // read is scripted.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +70,33 @@ PeripheryVersions Versions() {
   v.relayCards = std::array<std::uint8_t, 16>{1, 4, 1, 2, 1, 0, 1, 7, 0, 0, 0, 0, 0, 0, 1, 3};
   v.powerSupply = std::array<std::uint8_t, 2>{1, 2};
   return v;
+}
+
+// What a screen reader says of a grid's cell besides its text.
+QString Described(CMSFlexGrid* grid, int row, int col) {
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row, col);
+  return cell ? cell->text(QAccessible::Description) : QStringLiteral("(no cell)");
+}
+
+// The grids take the focus, and each cell tells in words what its colour
+// shows: a device's state, or the verdict on its version.
+TEST(PeripheryDialog, TheGridsSayWhatTheirColoursShow) {
+  Cperiphery periphery(Session());
+  const auto stateGrids = periphery.findChildren<CMSFlexGrid*>();
+  ASSERT_EQ(stateGrids.size(), 3);
+  QStringList states;
+  for (int c = 0; c < 8; ++c) states << Described(stateGrids[0], 0, c);
+  EXPECT_EQ(states.join('|').toStdString(), "OK|OK|Afwezig|FOUT|OK|OK|Afwezig|OK");
+  EXPECT_EQ(Described(stateGrids[2], 0, 0), "OK");
+
+  CVersion version(Session(), Versions());
+  const auto versionGrids = version.findChildren<CMSFlexGrid*>();
+  ASSERT_EQ(versionGrids.size(), 2);
+  QStringList verdicts;
+  for (int r = 1; r <= 5; ++r) verdicts << Described(versionGrids[1], r, 1);
+  EXPECT_EQ(verdicts.join('|').toStdString(), "Update aanbevolen|Versie OK|Afwezig|Ongekende versie|Update vereist!");
+  for (CMSFlexGrid* grid : {stateGrids[0], stateGrids[1], stateGrids[2], versionGrids[1]})
+    EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus) << grid->accessibleName().toStdString();
 }
 
 TEST(PeripheryDialog, ShowsEachDevicesState) {
