@@ -1,8 +1,12 @@
 #include "common/qt/accessible_text.h"
 
 #include <QFontMetrics>
+
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
+#include "common/qt/text_intake.h"
 
 namespace kx700 {
 
@@ -128,8 +132,7 @@ void AccessibleLineEdit::setText(QAccessible::Text t, const QString& text) {
     QAccessibleWidget::setText(t, text);
     return;
   }
-  // The edit's validator takes what it keeps of the text.
-  edit()->setText(text);
+  replaceText(0, characterCount(), text);
 }
 
 QAccessible::State AccessibleLineEdit::state() const {
@@ -202,17 +205,30 @@ void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex) {
   edit()->setCursorPosition(startIndex);
 }
 
-void AccessibleLineEdit::deleteText(int startOffset, int endOffset) {
-  edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
-}
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
 
-void AccessibleLineEdit::insertText(int offset, const QString& text) {
-  edit()->setText(edit()->text().insert(offset, text));
-  edit()->setCursorPosition(offset + static_cast<int>(text.size()));
-}
+void AccessibleLineEdit::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
 
 void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text) {
-  edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+  // An edit as the user's: one step of the undo history, through the field's
+  // rules where it has them.
+  const int length = characterCount();
+  const int from = std::clamp(startOffset, 0, length);
+  const int to = std::clamp(endOffset, from, length);
+  if (LineEditIntake* intake = LineEditIntake::Of(edit())) {
+    intake->Put(from, to, text);
+    return;
+  }
+  if (to > from) {
+    edit()->setSelection(from, to - from);
+  } else {
+    edit()->setCursorPosition(from);
+  }
+  if (text.isEmpty() && to > from) {
+    edit()->del();
+  } else {
+    edit()->insert(text);
+  }
 }
 
 namespace {

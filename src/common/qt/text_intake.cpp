@@ -1,5 +1,8 @@
 #include "common/qt/text_intake.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +73,10 @@ bool TypeThrough(const TextIntake& intake, QWidget& edit, QKeyEvent& key, qsizet
   if (!goes->isEmpty() && typed != QLatin1String("\n")) {
     QKeyEvent instead(key.type(), key.key(), key.modifiers(), *goes, key.isAutoRepeat(), key.count());
     static_cast<QObject&>(edit).event(&instead);
+  } else if (goes->isEmpty() && to > from) {
+    // What it was typed over goes, as with any key typed over a selection.
+    QKeyEvent remove(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    static_cast<QObject&>(edit).event(&remove);
   }
   key.accept();
   return true;
@@ -120,6 +127,8 @@ TextIntake::Taken TextIntake::Weigh(const QString& given, int cursor) const {
     room -= Room(QStringView(put).mid(fits, 1));
     if (room < 0) break;
   }
+  // A character of two code units goes whole or not at all.
+  if (fits > 0 && fits < put.size() && put.at(fits - 1).isHighSurrogate()) --fits;
   put.truncate(fits);
   taken.text = now.left(head) + put + now.right(tail);
   if (taken.text != given) taken.cursor = static_cast<int>(head + put.size());
@@ -157,11 +166,16 @@ LineEditIntake::LineEditIntake(TextIntake intake, QLineEdit* edit)
 QValidator::State LineEditIntake::validate(QString& input, int& pos) const {
   const QString before = intake_.held();
   if (!edit_->isEnabled()) {
+    // An edit undoes itself, which keeps the history; a text set whole is
+    // put back.
+    if (input != before && edit_->isUndoAvailable()) return Invalid;
     input = before;
     pos = std::min(pos, static_cast<int>(before.size()));
     return Acceptable;
   }
-  const TextIntake::Taken taken = intake_.Weigh(input, pos);
+  // An input method's commit ends where it put its text, wherever it leaves
+  // the cursor.
+  const TextIntake::Taken taken = intake_.Weigh(input, committedEnd_.value_or(pos));
   // A text set whole has no history to keep: the field takes what it keeps.
   if (taken.text == input || !edit_->isUndoAvailable()) {
     intake_.Keep(taken.text);
@@ -173,7 +187,7 @@ QValidator::State LineEditIntake::validate(QString& input, int& pos) const {
   // the field takes of it (if anything: a key pressed in a full field brings
   // nothing) then goes in as an edit of its own.
   if (taken.text != before) {
-    pending_ = Pending{before, taken, input.size() - before.size() + taken.replaced > 1};
+    pending_ = Pending{before, taken};
     if (!delivering_)
       QMetaObject::invokeMethod(const_cast<LineEditIntake*>(this), &LineEditIntake::PutPending, Qt::QueuedConnection);
   }
@@ -183,11 +197,13 @@ QValidator::State LineEditIntake::validate(QString& input, int& pos) const {
 void LineEditIntake::PutPending() {
   if (!pending_) return;
   const Pending pending = *std::exchange(pending_, std::nullopt);
+  // A word an input method still composes goes in first.
+  QGuiApplication::inputMethod()->commit();
   // Something else changed the field in between: the refused edit is gone.
   if (edit_->text() != pending.before) return;
   const TextIntake::Taken& taken = pending.taken;
   // What goes in is a step of its own in the undo history: moving the
-  // cursor, or removing a selection, ends the step before.
+  // cursor, or removing a selection, ends the step before and after.
   const auto step = [this] {
     const int at = edit_->cursorPosition();
     if (edit_->text().isEmpty()) return;
@@ -201,8 +217,24 @@ void LineEditIntake::PutPending() {
     step();
   }
   edit_->insert(taken.put);
-  // A paste or a drop ends its step; typing would go on in the same one.
-  if (pending.several) step();
+  step();
+}
+
+void LineEditIntake::Put(int from, int to, const QString& text) {
+  PutPending();
+  delivering_ = true;
+  if (to > from) {
+    edit_->setSelection(from, to - from);
+  } else {
+    edit_->setCursorPosition(from);
+  }
+  if (text.isEmpty() && to > from) {
+    edit_->del();
+  } else {
+    edit_->insert(text);
+  }
+  delivering_ = false;
+  PutPending();
 }
 
 bool LineEditIntake::eventFilter(QObject* watched, QEvent* event) {
@@ -214,6 +246,8 @@ bool LineEditIntake::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: break;
     default: return false;
   }
+  // An edit still to go in (a menu's Paste) goes in before the next one.
+  PutPending();
   if (event->type() == QEvent::KeyPress) {
     const int from = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
     const int to = from + static_cast<int>(edit_->selectedText().size());
@@ -222,10 +256,18 @@ bool LineEditIntake::eventFilter(QObject* watched, QEvent* event) {
     delivering_ = false;
     if (typed) return true;
   }
+  if (event->type() == QEvent::InputMethod) {
+    const auto& input = static_cast<const QInputMethodEvent&>(*event);
+    if (!input.commitString().isEmpty()) {
+      const int at = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+      committedEnd_ = at + input.replacementStart() + static_cast<int>(input.commitString().size());
+    }
+  }
   // The edit handles its event here, and what it refused goes in at once.
   delivering_ = true;
   static_cast<QObject*>(edit_)->event(event);
   delivering_ = false;
+  committedEnd_.reset();
   PutPending();
   return true;
 }
@@ -245,6 +287,10 @@ PlainTextIntake::PlainTextIntake(TextIntake intake, QPlainTextEdit* edit)
     : QObject(edit), edit_(edit), intake_(std::move(intake)) {
   intake_.Hold(PlainTextOf(*edit));
   connect(edit, &QPlainTextEdit::textChanged, this, &PlainTextIntake::OnChanged);
+  // Where an edit ends, whether it moved the caret (typing, a paste) or not
+  // (a screen reader's insertion).
+  connect(edit->document(), &QTextDocument::contentsChange, this,
+          [this](int position, int, int added) { changedEnd_ = position + added; });
   edit->installEventFilter(this);
 }
 
@@ -267,32 +313,50 @@ PlainTextIntake* PlainTextIntake::Of(const QPlainTextEdit* edit) {
 
 void PlainTextIntake::OnChanged() {
   const QString now = PlainTextOf(*edit_);
-  int cursor = edit_->textCursor().position();
-  const bool enabled = edit_->isEnabled();
-  const QString kept = enabled ? intake_.Take(now, cursor) : intake_.held();
-  if (kept == now) return;
+  const int caret = edit_->textCursor().position();
+  const int end = std::exchange(changedEnd_, std::nullopt).value_or(caret);
+  const QString before = intake_.held();
   const QSignalBlocker quiet(edit_);
-  if (!enabled) {
-    edit_->setPlainText(kept);
+  if (!edit_->isEnabled()) {
+    if (now != before) edit_->setPlainText(before);
+    changedEnd_.reset();
     return;
   }
-  // What the field would not take goes within the edit that brought it, so
-  // that an undo takes the two back as one step and a redo brings back only
-  // what the field took.
-  qsizetype head = 0;
-  const qsizetype shorter = std::min(now.size(), kept.size());
-  while (head < shorter && now[head] == kept[head]) ++head;
-  qsizetype tail = 0;
-  while (tail < shorter - head && now[now.size() - 1 - tail] == kept[kept.size() - 1 - tail]) ++tail;
-  QTextCursor fix(edit_->document());
-  fix.joinPreviousEditBlock();
-  fix.setPosition(static_cast<int>(head));
-  fix.setPosition(static_cast<int>(now.size() - tail), QTextCursor::KeepAnchor);
-  fix.insertText(kept.mid(head, kept.size() - head - tail));
-  fix.endEditBlock();
+  const TextIntake::Taken taken = intake_.Weigh(now, end);
+  intake_.Keep(taken.text);
+  if (taken.text == now) return;
+  // What the field takes of the edit goes in in place of the edit, as one
+  // step of the undo history: an undo takes it back to what the field held,
+  // a redo brings back only what the field took.
+  QTextDocument& document = *edit_->document();
+  if (document.isUndoAvailable()) document.undo();
+  QTextCursor put(&document);
+  if (PlainTextOf(*edit_) == before) {
+    put.beginEditBlock();
+    put.setPosition(static_cast<int>(taken.head));
+    put.setPosition(static_cast<int>(taken.head + taken.replaced), QTextCursor::KeepAnchor);
+    put.insertText(taken.put);
+  } else {
+    // The edit was not the last step by itself: what the field would not
+    // take goes within it.
+    if (PlainTextOf(*edit_) != now) document.redo();
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(now.size(), taken.text.size());
+    while (head < shorter && now[head] == taken.text[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && now[now.size() - 1 - tail] == taken.text[taken.text.size() - 1 - tail]) ++tail;
+    put.joinPreviousEditBlock();
+    put.setPosition(static_cast<int>(head));
+    put.setPosition(static_cast<int>(now.size() - tail), QTextCursor::KeepAnchor);
+    put.insertText(taken.text.mid(head, taken.text.size() - head - tail));
+  }
+  put.endEditBlock();
+  // The caret goes after what went in where it stood at the edit's end, and
+  // stays where it stood elsewhere.
   QTextCursor at = edit_->textCursor();
-  at.setPosition(std::min(cursor, static_cast<int>(kept.size())));
+  at.setPosition(std::min(caret == end ? taken.cursor : caret, static_cast<int>(taken.text.size())));
   edit_->setTextCursor(at);
+  changedEnd_.reset();
 }
 
 QString PlainTextOf(const QPlainTextEdit& edit) {

@@ -85,6 +85,10 @@ public:
   void Show(const QString& text);
   // The intake `edit` was given, if any.
   static LineEditIntake* Of(const QLineEdit* edit);
+  // Puts `text` in place of the characters [from, to) as an edit (a screen
+  // reader's insertion, replacement or deletion), which the field takes as
+  // it takes the user's, at once and as one step of the undo history.
+  void Put(int from, int to, const QString& text);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,13 +98,13 @@ private:
   struct Pending {
     QString before;
     TextIntake::Taken taken;
-    bool several = false; // more than one character came: a step of its own
   };
   void PutPending();
 
   QLineEdit* edit_;
   mutable TextIntake intake_;
   mutable std::optional<Pending> pending_;
+  std::optional<int> committedEnd_;
   bool delivering_ = false;
 };
 
@@ -125,6 +129,7 @@ private:
 
   QPlainTextEdit* edit_;
   TextIntake intake_;
+  std::optional<int> changedEnd_;
 };
 
 // The text of a multi-line edit as it holds it, with '\n' between its lines.

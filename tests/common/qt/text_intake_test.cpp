@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -127,6 +130,101 @@ TEST(TextIntake, AChangeTheFieldTrimmedIsOneUndoStep) {
     test::PressKey(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text(), Utf8(c.kept));
   }
+}
+
+// A screen reader's edit goes where it says and is one step of the undo
+// history, as the user's: an insertion, a replacement, a deletion or a whole
+// text set, in a line edit and in a multi-line edit, wherever the caret
+// stands.
+TEST(TextIntake, AScreenReadersEditIsOneUndoStep) {
+  const QString euro(QChar(0x20AC));
+  struct Case {
+    const char* name;
+    bool lines;
+    QString held;
+    int caret;
+    int from, to; // what the edit replaces
+    QString put;
+    QString kept;
+  };
+  const Case cases[] = {
+      {"insert, cut", false, "abcd", 4, 0, 0, "xyz", "xyabcd"},
+      {"replace, left out", false, "abcd", 4, 0, 3, "x" + euro + "y", "xyd"},
+      {"delete", false, "abcd", 4, 1, 3, "", "ad"},
+      {"set whole", false, "abcd", 4, 0, 4, "w" + euro + "v", "wv"},
+      {"lines: insert, cut", true, "ab", 2, 0, 0, "xab", "xaab"},
+      {"lines: a held character stays", true, "a" + euro, 2, 0, 0, euro, "a" + euro},
+      {"lines: caret before", true, "ab", 0, 2, 2, "ab", "abab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineEdit line;
+    QPlainTextEdit lines;
+    QWidget* field = c.lines ? static_cast<QWidget*>(&lines) : &line;
+    // A step before: a last character goes.
+    if (c.lines) {
+      (new PlainTextIntake(TextIntake(NoEuro, 4, true), &lines))->Show(c.held + "q");
+      lines.moveCursor(QTextCursor::End);
+    } else {
+      (new LineEditIntake(TextIntake(NoEuro, 6), &line))->Show(c.held + "q");
+      line.end(false);
+    }
+    test::PressKey(field, Qt::Key_Backspace, Qt::NoModifier);
+    if (c.lines) {
+      QTextCursor caret = lines.textCursor();
+      caret.setPosition(c.caret);
+      lines.setTextCursor(caret);
+    } else {
+      line.setCursorPosition(c.caret);
+    }
+    const std::string stepBefore = Utf8(test::FieldText(field));
+    ASSERT_EQ(stepBefore, Utf8(c.held));
+    QAccessibleEditableTextInterface* edits = QAccessible::queryAccessibleInterface(field)->editableTextInterface();
+    if (c.put.isEmpty()) {
+      edits->deleteText(c.from, c.to);
+    } else if (c.from == c.to) {
+      edits->insertText(c.from, c.put);
+    } else {
+      edits->replaceText(c.from, c.to, c.put);
+    }
+    EXPECT_EQ(Utf8(test::FieldText(field)), Utf8(c.kept));
+    test::PressKey(field, Qt::Key_Z, Qt::ControlModifier);
+    if (c.kept == c.held) {
+      // Nothing went in: no step; the undo takes back the one before.
+      EXPECT_EQ(Utf8(test::FieldText(field)), Utf8(c.held + "q"));
+      continue;
+    }
+    EXPECT_EQ(Utf8(test::FieldText(field)), stepBefore);
+    test::PressKey(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Utf8(test::FieldText(field)), Utf8(c.kept));
+  }
+}
+
+// An edit the field trims that comes without an event to it (a menu's
+// Paste) goes in before the next key; a trimmed paste of one character is a
+// step of its own; a key that brings nothing takes what it was typed over.
+TEST(TextIntake, AnEditWithoutAnEventGoesInBeforeTheNext) {
+  const QString euro(QChar(0x20AC));
+  QLineEdit edit;
+  auto* intake = new LineEditIntake(TextIntake(Carried, 8), &edit);
+  intake->Show("ab");
+  edit.end(false);
+  QApplication::clipboard()->setText("x" + euro + "y");
+  edit.paste();
+  test::TypeText(&edit, "z");
+  EXPECT_EQ(Utf8(edit.text()), "abxyz");
+
+  intake->Show("ab");
+  edit.end(false);
+  test::PasteText(&edit, QString::fromUtf8("\u00ee"));
+  test::TypeText(&edit, "x");
+  test::PressKey(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Utf8(edit.text()), "abi");
+
+  intake->Show("abc");
+  edit.setSelection(1, 1);
+  test::TypeText(&edit, euro);
+  EXPECT_EQ(Utf8(edit.text()), "ac");
 }
 
 // What the field held (from a file) stays as it stands only where and as
