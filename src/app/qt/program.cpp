@@ -22,7 +22,7 @@ int RunProgram(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Quendar"));
   QApplication::setApplicationName(QStringLiteral("pc_kx700"));
   QApplication::setWindowIcon(ProgramIcon());
-  InstallAccessibleTexts();
+  InstallAccessibleInterfaces();
 
   QtMessageHost host;
   QtSettingsStore settings;

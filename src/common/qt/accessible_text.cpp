@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
+#include "common/qt/accessible_combo_box.h"
 #include "common/qt/text_intake.h"
 
 namespace kx700 {
@@ -233,14 +235,18 @@ void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QStri
 
 namespace {
 
-QAccessibleInterface* LineEdits(const QString& classname, QObject* object) {
-  if (classname != QLatin1String("QLineEdit")) return nullptr;
-  auto* edit = qobject_cast<QLineEdit*>(object);
-  return edit ? new AccessibleLineEdit(edit) : nullptr;
+// The program's own interfaces for Qt's line edits and combo boxes.
+QAccessibleInterface* ProgramInterfaces(const QString& classname, QObject* object) {
+  if (classname == QLatin1String("QLineEdit")) {
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) return new AccessibleLineEdit(edit);
+  } else if (classname == QLatin1String("QComboBox")) {
+    if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleComboBox(box);
+  }
+  return nullptr;
 }
 
 } // namespace
 
-void InstallAccessibleTexts() { QAccessible::installFactory(LineEdits); }
+void InstallAccessibleInterfaces() { QAccessible::installFactory(ProgramInterfaces); }
 
 } // namespace kx700

@@ -59,8 +59,9 @@ private:
   QLineEdit* edit() const;
 };
 
-// Makes every line edit of the program answer screen readers through
-// AccessibleLineEdit. Once, after the application object is made.
-void InstallAccessibleTexts();
+// Makes every line edit and combo box of the program answer screen readers
+// through AccessibleLineEdit and AccessibleComboBox. Once, after the
+// application object is made.
+void InstallAccessibleInterfaces();
 
 } // namespace kx700

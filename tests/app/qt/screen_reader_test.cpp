@@ -4,6 +4,8 @@
 // description). Inputs named by a caption take it as their name.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +14,9 @@
 #include <QTest>
 
 #include <functional>
+#include <list>
+#include <string>
+#include <vector>
 
 #include "common/qt/flex_grid.h"
 #include "common/qt/label.h"
@@ -23,9 +28,15 @@
 #include "link/qt/communication_settings_dialog.h"
 #include "model/model_fixtures.h"
 #include "service/qt/analog_values_window.h"
+#include "service/qt/card_programming_window.h"
+#include "service/qt/control_test_window.h"
+#include "service/qt/logbook_window.h"
+#include "service/qt/panel_settings_dialogs.h"
 #include "service/qt/periphery_dialogs.h"
 #include "support/app_bench.h"
+#include "support/fake_file_dialogs.h"
 #include "support/fake_message_host.h"
+#include "support/fake_shell_opener.h"
 #include "support/qt/widget_helpers.h"
 
 namespace kx700 {
@@ -176,6 +187,53 @@ TEST(ScreenReader, ValueLabelsReadTheirValueAndCaptionsLabelThem) {
     EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.name);
     EXPECT_EQ(LabelledBy(widget).toStdString(), c.labelledBy);
     EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), c.description);
+  }
+}
+
+// The inputs of a window that a screen reader could only name by Qt's
+// fallback: an input the user can reach with neither a name of its own nor a
+// label (a combo box then reads as its value, a line edit or a grid as
+// nothing), or a button without a text.
+std::vector<std::string> UnnamedInputs(QWidget& window) {
+  std::vector<std::string> unnamed;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    const QWidget* owner = w->parentWidget();
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window) ||
+        qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner))
+      continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+    const bool named = !w->accessibleName().isEmpty() || !accessible->relations(QAccessible::Label).isEmpty();
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    if (named || (button && !button->text().isEmpty())) continue;
+    unnamed.push_back(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " '" +
+                      accessible->text(QAccessible::Name).toStdString() + "'");
+  }
+  return unnamed;
+}
+
+// Every input of every service window and dialog has a name of its own.
+TEST(ScreenReader, EveryInputOfTheWindowsHasANameOfItsOwn) {
+  test::AppBench bench;
+  bench.RunFor(100);
+  std::list<LogbookEntry> entries(3);
+  test::FakeMessageHost host;
+  test::FakeFileDialogs files;
+  test::FakeShellOpener shell;
+  CLogboek logbook({entries, "7 Gent", {2026, 12, 10, 9, 0, 0, 4}, host, files, shell});
+  Can_values analog(bench.app->serviceContext());
+  Cprog_periph cards(bench.app->serviceContext());
+  Ctest_control controls(bench.app->serviceContext());
+  Cperiphery periphery(VersionSession());
+  CVersion version(VersionSession(), PeripheryVersions{});
+  Ccommunication_settings communication(0, 9600);
+  Cadjust_time time({}, [] { return LocalDateTime{2026, 12, 10, 9, 0, 0, 4}; });
+  Clanguage language(1);
+  for (QWidget* window : std::initializer_list<QWidget*>{&logbook, &analog, &cards, &controls, &periphery, &version,
+                                                         &communication, &time, &language}) {
+    SCOPED_TRACE(window->metaObject()->className());
+    window->show();
+    EXPECT_EQ(UnnamedInputs(*window), std::vector<std::string>{});
+    window->hide();
   }
 }
 

@@ -184,7 +184,10 @@ TEST(ActionsPageWidget, ARelayTextAndAControlNameTakeWhatThePanelCarries) {
             "CDi");
 }
 
-// Every input of every page says what it is to a screen reader.
+// Every input of every page says what it is to a screen reader: by a name of
+// its own or by its label; a combo box's value is no name (Qt names a combo
+// box by its value where it has nothing else). A control row's combo boxes
+// are named after their row and column.
 TEST(ControlPageWidget, EveryInputOfEveryPageHasAName) {
   Sheet s;
   for (EditorPageKind kind : s.editor->pages()) {
@@ -199,8 +202,20 @@ TEST(ControlPageWidget, EveryInputOfEveryPageHasAName) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
       ASSERT_NE(accessible, nullptr);
       EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << w->metaObject()->className();
+      if (auto* box = qobject_cast<QComboBox*>(w)) {
+        const bool labelled = !accessible->relations(QAccessible::Label).isEmpty();
+        EXPECT_TRUE(!box->accessibleName().isEmpty() || labelled) << box->currentText().toStdString();
+      }
     }
   }
+  ASSERT_TRUE(s.sheet->RequestPage(EditorPageKind::Controls));
+  auto* controls = static_cast<Ccontrol*>(s.sheet->page(EditorPageKind::Controls));
+  const auto name = [&](ControlId id) {
+    return QAccessible::queryAccessibleInterface(controls->control(id))->text(QAccessible::Name).toStdString();
+  };
+  EXPECT_EQ(name(control_ids::Event(0)), "Rij 1 - Gebeurtenis");
+  EXPECT_EQ(name(control_ids::Module(7)), "Rij 8 - Module");
+  EXPECT_EQ(name(control_ids::Address(2)), "Rij 3 - Adres");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
   qunsetenv("PRINTER");
   qunsetenv("LPDEST");
   QApplication app(argc, argv);
-  kx700::InstallAccessibleTexts();
+  kx700::InstallAccessibleInterfaces();
   kx700::LoadAllTextTables();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new CatchersEndWithTheirTest);
