@@ -583,7 +583,9 @@ TEST_F(TechniciansDay, EveryMenuEntryAgainstThePanelInOneRun) {
                                        QStringLiteral("xl/worksheets/sheet1.xml")});
   EXPECT_EQ(sheet.count(QStringLiteral("<row ")), static_cast<int>(logbook.size()) + 1);
 
-  // --- 7. Periferie with Check versie.
+  // --- 7. Periferie with Check versie. (On a loaded machine the panel may
+  // have missed an answer during the long logbook read: it is back first.)
+  ASSERT_TRUE(Connected(15'000));
   std::vector<ColorRef> cardStates;
   QString cardVersion;
   const auto firstCard = Panel<std::array<std::uint8_t, 32>>([](const auto& s) { return s.records32.at(20); });
