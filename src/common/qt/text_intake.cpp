@@ -273,6 +273,9 @@ bool LineEditIntake::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LineEditIntake::Show(const QString& text) {
+  // A text shown again as it stands moves no caret: a screen reader hears
+  // nothing of a field that is not in front of it.
+  if (text == edit_->text() && text == intake_.held()) return;
   const QSignalBlocker quiet(edit_);
   intake_.Hold(text);
   edit_->setText(text);
@@ -302,6 +305,7 @@ bool PlainTextIntake::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlainTextIntake::Show(const QString& text) {
+  if (text == PlainTextOf(*edit_) && text == intake_.held()) return;
   const QSignalBlocker quiet(edit_);
   edit_->setPlainText(text);
   intake_.Hold(PlainTextOf(*edit_));

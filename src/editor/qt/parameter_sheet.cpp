@@ -151,6 +151,24 @@ void CParameterSheet::ShowTab(int tab) {
   QWidget* page = pages_[static_cast<std::size_t>(tab)];
   // Enabled before it is shown, so that the focus can go back into it.
   page->setEnabled(true);
+  // From a field of the page left the focus goes straight to the new page's
+  // field, where it was on that page or its first: a screen reader hears the
+  // new field, not a button the focus passed on the way.
+  QWidget* old = stack_->currentWidget();
+  QWidget* focus = focusWidget();
+  if (old && old != page && focus && old->isAncestorOf(focus)) {
+    // The page's inputs come after the tabs on Tab.
+    QWidget* target = page->focusWidget();
+    for (QWidget* w = tabs_->nextInFocusChain(); !target && w != tabs_; w = w->nextInFocusChain()) {
+      if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(page) &&
+          w->isEnabled())
+        target = w;
+    }
+    // Shown where the stack shows its pages, before the stack hides the old.
+    page->setGeometry(old->geometry());
+    page->show();
+    if (target) target->setFocus(Qt::TabFocusReason);
+  }
   stack_->setCurrentWidget(page);
   // A page larger than the ones before makes the sheet grow, never shrink.
   const QSize wanted = sizeHint().expandedTo(size());

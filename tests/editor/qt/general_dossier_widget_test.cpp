@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "editor/qt/central_page_widget.h"
+#include "editor/qt/control_page_widget.h"
 #include "editor/qt/dossier_page_widget.h"
 #include "editor/qt/loop_page_widget.h"
 #include "editor/qt/parameter_sheet.h"
@@ -208,6 +209,34 @@ TEST(DossierPageWidget, MultiLineLimitAndDateRange) {
 }
 
 std::string FieldText(QWidget* w) { return test::FieldText(w).toStdString(); }
+
+// Ctrl+Tab and Ctrl+Shift+Tab from a field go straight to a field of the page
+// they show (where the focus was on it, or its first), passing no button on
+// the way; back on a page its fields' carets stay as they were until they
+// have the focus.
+TEST(ParameterSheetKeys, APageChangeFromAFieldGoesStraightToTheNewPagesField) {
+  Sheet s;
+  s.sheet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.sheet.get()));
+  QWidget* name = s.Show<Ccontrol>(EditorPageKind::Controls)->control(control_ids::kName);
+  name->setFocus();
+  std::vector<QWidget*> focused;
+  QObject::connect(qApp, &QApplication::focusChanged, s.sheet.get(),
+                   [&focused](QWidget*, QWidget* now) { focused.push_back(now); });
+  QTest::keyClick(name, Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_EQ(s.sheet->currentTab(), 2);
+  ASSERT_EQ(focused.size(), 1u);
+  EXPECT_TRUE(s.sheet->page(EditorPageKind::General)->isAncestorOf(focused[0]));
+  QWidget* panel = focused[0];
+
+  int carets = 0;
+  for (QLineEdit* edit : s.sheet->page(EditorPageKind::General)->findChildren<QLineEdit*>())
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [&carets] { ++carets; });
+  QTest::keyClick(panel, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(focused, (std::vector<QWidget*>{panel, name, panel}));
+  EXPECT_EQ(carets, 0);
+}
 
 // Shift+Enter makes a line separator, typed or pasted: in the address and
 // the notes it is a line break, stored as CR LF.
