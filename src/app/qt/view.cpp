@@ -18,7 +18,11 @@ CPc_kx700View::CPc_kx700View(CPc_kx700App& app, QWidget* parent)
   scroll->setBackgroundRole(QPalette::Base);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(report_);
-  scroll->setAccessibleName(tr("Parameters"));
+  // The report takes the focus and is read as a document of that name; the
+  // scroll area around it still scrolls it with the keys it leaves.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  report_->setFocusPolicy(Qt::StrongFocus);
+  report_->setAccessibleName(tr("Parameters"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);

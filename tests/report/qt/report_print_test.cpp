@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -157,6 +159,70 @@ TEST(ReportView, TheMainWindowShowsTheDocumentsReport) {
     EXPECT_LT(canvas.TextWidth("Meervoudig alarm", FontRole::Small), 435 - 150 - 10) << printing;
     EXPECT_LT(canvas.TextWidth("Waarschuwing-Evacuatie", FontRole::Body), 1900 - 970) << printing;
   }
+}
+
+// A screen reader reads the report: the view takes the focus as a document
+// named as the window's content, its text is the report's lines in reading
+// order, each character stands where it is drawn, and the text follows the
+// document. The keys still scroll it.
+TEST(ReportView, AssistiveToolsReadTheReportLineByLine) {
+  test::TempDir dir;
+  test::FakeSeams seams;
+  test::NoStartup startup;
+  CPc_kx700App app(seams.seams(), std::make_unique<test::FakePort>());
+  app.InitInstance(startup, {});
+  const std::string path = (dir.path() / "full.qnd3").string();
+  const std::string other = (dir.path() / "other.qnd3").string();
+  for (const auto& [file, configuration] : {std::pair{path, test::MakeFullConfiguration()}, {other, Configuration{}}}) {
+    CPc_kx700Doc source;
+    source.AdoptConfiguration(Configuration(configuration));
+    test::FakeMessageHost quiet;
+    ASSERT_TRUE(source.WriteFile(file, quiet));
+  }
+  ASSERT_TRUE(app.controller().OpenDocumentFile(path));
+  CMainFrame frame(app);
+  frame.resize(1000, 700);
+  frame.show();
+  QApplication::setActiveWindow(&frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  CReportView* report = frame.view()->report();
+  EXPECT_EQ(QApplication::focusWidget(), report);
+
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(report);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::Document);
+  EXPECT_EQ(read->text(QAccessible::Name), "Parameters");
+  EXPECT_TRUE(read->state().focusable && read->state().readOnly);
+  QAccessibleTextInterface* text = read->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString all = text->text(0, text->characterCount());
+  EXPECT_TRUE(all.startsWith(QString::fromUtf8("PARAMETERS\nLUSSEN\n1. Lus 1 Caf\u00e9\n")))
+      << all.left(80).toStdString();
+  EXPECT_TRUE(all.contains("\nALGEMEEN\n"));
+  int start = -1;
+  int end = -1;
+  EXPECT_EQ(text->textAtOffset(all.indexOf("LUSSEN") + 2, QAccessible::LineBoundary, &start, &end), "LUSSEN\n");
+  EXPECT_EQ(text->textAtOffset(all.size(), QAccessible::LineBoundary, &start, &end),
+            all.mid(all.lastIndexOf('\n') + 1));
+
+  // Down the lines and along a line, as drawn; a point finds its character.
+  const QRect title = text->characterRect(0);
+  const QRect heading = text->characterRect(static_cast<int>(all.indexOf("LUSSEN")));
+  const QRect reportOnScreen(report->mapToGlobal(QPoint(0, 0)), report->size());
+  EXPECT_TRUE(reportOnScreen.contains(title)) << title.x() << "," << title.y();
+  EXPECT_GT(heading.top(), title.bottom());
+  EXPECT_GT(text->characterRect(1).left(), title.left());
+  for (int offset : {0, 5, static_cast<int>(all.indexOf("ALGEMEEN")) + 3})
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset) << offset;
+
+  auto* scroll = qobject_cast<QScrollArea*>(report->parentWidget()->parentWidget());
+  ASSERT_NE(scroll, nullptr);
+  QTest::keyClick(report, Qt::Key_PageDown);
+  EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+
+  seams.host.Answer(MessageAnswer::Ok);
+  ASSERT_TRUE(app.controller().OpenDocumentFile(other));
+  EXPECT_FALSE(text->text(0, text->characterCount()).contains("Caf"));
 }
 
 // The text of the next message box goes into `text`; the box is closed.
