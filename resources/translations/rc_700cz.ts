@@ -1081,6 +1081,10 @@ kliknutím na její číslo.</translation>
         <source>Snel verder</source>
         <translation>Rychle vpřed</translation>
     </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Číslo</translation>
+    </message>
 </context>
 <context>
     <name>kx700::NumberDialog</name>

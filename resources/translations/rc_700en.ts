@@ -1081,6 +1081,10 @@ by clicking its number.</translation>
         <source>Snel verder</source>
         <translation>Fast forward</translation>
     </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
 </context>
 <context>
     <name>kx700::NumberDialog</name>

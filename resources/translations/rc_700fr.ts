@@ -1081,6 +1081,10 @@ en cliquant sur son numéro.</translation>
         <source>Snel verder</source>
         <translation>Avance rapide</translation>
     </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numéro</translation>
+    </message>
 </context>
 <context>
     <name>kx700::NumberDialog</name>

@@ -31,7 +31,7 @@ void ActionsPage::OnInitDialog() {
   pageView_.SetItems(kKind, kinds_);
   pageView_.SetText(kDuplicateMark, {});
   navigator_.SetCurrent(navigator_.list().begin());
-  ShowRecord(false);
+  Show(false);
 }
 
 void ActionsPage::OnSetActive() { UpdateControls(); }
@@ -92,9 +92,7 @@ void ActionsPage::ShowRecord(bool focus) {
       pageView_.SetText(Text(k), entry->text[i]);
     }
   }
-  const int count = static_cast<int>(navigator_.list().size());
-  const int position = navigator_.HasCurrent() ? navigator_.Position() : count;
-  pageView_.SetText(kPosition, StringPrintf("- %d / %d -", position, count));
+  pageView_.SetText(kPosition, PositionText(Place()));
   UpdateControls();
   ShowDuplicateMark();
   if (focus && navigator_.HasCurrent()) pageView_.Focus(kKind);

@@ -28,11 +28,11 @@ void ControlPage::OnInitDialog() {
   pageView_.SetItems(kType, types_);
   for (int row = 0; row < kRows; ++row) pageView_.SetItems(Module(row), modules_);
   navigator_.SetCurrent(navigator_.list().begin());
-  ShowRecord(false);
+  Show(false);
 }
 
 void ControlPage::OnSetActive() {
-  if (navigator_.HasCurrent()) ShowRecord(false);
+  if (navigator_.HasCurrent()) Show(false);
 }
 
 void ControlPage::FillEventCombos(int type) {

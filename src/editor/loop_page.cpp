@@ -54,7 +54,7 @@ void LoopPage::OnInitDialog() {
   FillDetectionKinds();
   FillLoopControls();
   navigator_.SetCurrent(navigator_.list().begin());
-  ShowRecord(false);
+  Show(false);
 }
 
 void LoopPage::OnSetActive() {

@@ -79,12 +79,29 @@ public:
   virtual MessageOwner Owner() const { return {}; }
 };
 
+// Where the shown record stands in its list.
+struct RecordPlace {
+  int number = 0;   // the record's own number; 0 for records without one
+  int position = 0; // 1-based; the count without a shown record
+  int count = 0;
+
+  bool operator==(const RecordPlace&) const = default;
+};
+
+// "- 2 / 5 -": the place as the pages write it.
+inline std::string PositionText(const RecordPlace& place) {
+  return "- " + std::to_string(place.position) + " / " + std::to_string(place.count) + " -";
+}
+
 // A page with the record navigation asks for a number to go to or to add.
 class RecordPageView : public PageView {
 public:
   // The page's number dialog preset to `preset`: the number after OK, nothing
   // after Cancel.
   virtual std::optional<int> ChooseNumber(int preset) = 0;
+  // The shown record changed, or its place: told with the navigation, so
+  // that a screen reader says where a move went.
+  virtual void ShowPlace(const RecordPlace& place) = 0;
 };
 
 } // namespace kx700

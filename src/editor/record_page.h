@@ -54,7 +54,7 @@ public:
       // A failed save adds nothing either.
       if (!SaveRecord()) return;
       if (navigator_.GoTo(*number)) {
-        ShowRecord(false);
+        Show(false);
         return;
       }
     }
@@ -66,7 +66,7 @@ public:
     if (!navigator_.HasCurrent()) return;
     navigator_.Delete();
     if (sortAfterDelete_) SortRecords();
-    ShowRecord(false);
+    Show(false);
   }
 
   // Shows the first record with that number; false when there is none or the
@@ -74,7 +74,7 @@ public:
   bool GoToNumber(int number) {
     if (!navigator_.HasCurrent() || !SaveRecord()) return false;
     if (!navigator_.GoTo(number)) return false;
-    ShowRecord(false);
+    Show(false);
     return true;
   }
 
@@ -82,7 +82,7 @@ public:
   // fault: false then.
   virtual bool CheckDuplicates() {
     if (navigator_.CheckDuplicates()) return true;
-    ShowRecord(false);
+    Show(false);
     ShowFault(editor_.messages(), duplicateFault_, pageView_.Owner());
     return false;
   }
@@ -93,6 +93,15 @@ public:
   void OnCancel() override { CheckDuplicates(); }
 
   const RecordNavigator<R>& navigator() const { return navigator_; }
+
+  RecordPlace Place() const {
+    const int count = static_cast<int>(navigator_.list().size());
+    RecordPlace place{0, navigator_.HasCurrent() ? navigator_.Position() : count, count};
+    if constexpr (requires(const R& record) { record.Number(); }) {
+      if (navigator_.HasCurrent()) place.number = navigator_.current()->Number();
+    }
+    return place;
+  }
 
 protected:
   using Navigator = RecordNavigator<R>;
@@ -111,6 +120,11 @@ protected:
   virtual bool SaveRecord() = 0;
   // Shows the current record (the last values, inputs disabled, without one).
   virtual void ShowRecord(bool focus) = 0;
+  // Shows the current record and tells its place.
+  void Show(bool focus) {
+    ShowRecord(focus);
+    pageView_.ShowPlace(Place());
+  }
   // A new record with that number, made from the current one (or the first).
   virtual R NewRecord(int number) const = 0;
   // The list in key order; equal keys keep their order.
@@ -118,7 +132,7 @@ protected:
 
   void InsertRecord(int number) {
     navigator_.Insert(NewRecord(number));
-    ShowRecord(true);
+    Show(true);
   }
 
   ParameterEditor& editor_;
@@ -130,7 +144,7 @@ private:
     if (!navigator_.HasCurrent() || !SaveRecord()) return;
     SortRecords();
     (navigator_.*step)();
-    ShowRecord(false);
+    Show(false);
   }
 
   const int duplicateFault_;

@@ -199,7 +199,9 @@ TEST(ControlPage, AnEventTheVersionDoesNotOfferIsDroppedOnSave) {
 TEST(ControlPage, NewControlsStartGeneralThenLoop) {
   ControlBench b;
   ControlPage& page = b.Open();
+  EXPECT_EQ(b.view.place, (RecordPlace{0, 0, 0}));
   page.OnAdd();
+  EXPECT_EQ(b.view.place, (RecordPlace{1, 1, 1}));
   Bytes rows;
   for (int row = 0; row < kRows; ++row) rows = rows + Bytes{0, 0, 0, 1, 0, 0, 0};
   const Bytes first = Bytes{0, 1} + Field("Sturing 1", 16) + Bytes{1} + rows;
@@ -218,6 +220,7 @@ TEST(ControlPage, NewControlsStartGeneralThenLoop) {
   EXPECT_EQ(b.BytesOf(0), first); // saved back through the widgets unchanged
   EXPECT_EQ(b.BytesOf(1), second);
   EXPECT_EQ(b.view.Text(kName), "Sturing 2");
+  EXPECT_EQ(b.view.place, (RecordPlace{2, 2, 2}));
   EXPECT_EQ(b.view.Selection(kType), 0);
   EXPECT_EQ(b.view.items[Event(7)], kLoopEvents);
   EXPECT_EQ(b.view.focused, kName);
@@ -340,6 +343,7 @@ TEST(ControlPage, DuplicateNumbersKeepThePageOnTheSecond) {
   EXPECT_EQ(box.buttons, MessageButtons::Ok);
   EXPECT_EQ(box.icon, MessageIcon::Error);
   EXPECT_EQ(b.view.Text(kName), "Tweede");
+  EXPECT_EQ(b.view.place, (RecordPlace{3, 3, 3}));
   EXPECT_EQ(b.Numbers(), (std::vector<int>{1, 3, 3}));
 
   // Unlike a loop, a deleted control leaves the rest sorted.
@@ -348,6 +352,7 @@ TEST(ControlPage, DuplicateNumbersKeepThePageOnTheSecond) {
   d.Open().OnDelete();
   EXPECT_EQ(d.Numbers(), (std::vector<int>{1, 3, 4}));
   EXPECT_EQ(d.view.Text(kName), "Drie");
+  EXPECT_EQ(d.view.place, (RecordPlace{3, 2, 3}));
 }
 
 TEST(ControlPage, ANameHoldsFifteenCharacters) {

@@ -113,8 +113,10 @@ public:
     numberPresets.push_back(preset);
     return NextAnswer(numbers, "number dialog");
   }
+  void ShowPlace(const RecordPlace& shown) override { place = shown; }
   std::deque<std::optional<int>> numbers; // nullopt = Cancel
   std::vector<int> numberPresets;
+  RecordPlace place;
 };
 
 // A record page with no dialogs of its own (controls, actions).

@@ -87,6 +87,10 @@ Crel_info::Crel_info(ParameterEditor& editor, QWidget* parent)
 
 QWidget* Crel_info::navigationButton(ControlId id) const { return navigation_->button(id); }
 
+void Crel_info::ShowPlace(const RecordPlace& place) {
+  if (navigation_) navigation_->ShowPlace(place);
+}
+
 void Crel_info::SetText(ControlId id, const std::string& text) {
   BoundView<RecordPageView>::SetText(id, text);
   if (id >= Output(0) && id < Output(kOutputs))

@@ -27,10 +27,11 @@ public:
   void SetText(ControlId id, const std::string& text) override;
   // The page has no number dialog.
   std::optional<int> ChooseNumber(int) override { return std::nullopt; }
+  void ShowPlace(const RecordPlace& place) override;
 
 private:
   ActionsPage page_;
-  NavigationBar* navigation_;
+  NavigationBar* navigation_ = nullptr;
 };
 
 } // namespace kx700

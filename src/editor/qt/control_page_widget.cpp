@@ -154,6 +154,10 @@ Ccontrol::Ccontrol(ParameterEditor& editor, QWidget* parent)
 
 QWidget* Ccontrol::navigationButton(ControlId id) const { return navigation_->button(id); }
 
+void Ccontrol::ShowPlace(const RecordPlace& place) {
+  if (navigation_) navigation_->ShowPlace(place);
+}
+
 bool Ccontrol::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter) {
     page_.OnRelayEnter(watched->property(kRowProperty).toInt(), watched->property(kBoxProperty).toInt());

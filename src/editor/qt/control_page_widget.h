@@ -25,13 +25,14 @@ public:
 
   // RecordPageView
   std::optional<int> ChooseNumber(int preset) override;
+  void ShowPlace(const RecordPlace& place) override;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   ControlPage page_;
-  NavigationBar* navigation_;
+  NavigationBar* navigation_ = nullptr;
 };
 
 } // namespace kx700

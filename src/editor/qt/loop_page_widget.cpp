@@ -221,6 +221,10 @@ Czone::Czone(ParameterEditor& editor, QWidget* parent)
 
 QWidget* Czone::navigationButton(ControlId id) const { return navigation_->button(id); }
 
+void Czone::ShowPlace(const RecordPlace& place) {
+  if (navigation_) navigation_->ShowPlace(place);
+}
+
 std::optional<int> Czone::ChooseNumber(int preset) {
   Cadd_zone dialog(this);
   dialog.SetNumber(preset);

@@ -51,12 +51,13 @@ public:
 
   // LoopPageView
   std::optional<int> ChooseNumber(int preset) override;
+  void ShowPlace(const RecordPlace& place) override;
   std::optional<CompositionEntry> ChooseDetectorKind(const CompositionEntry& preset) override;
   void SetRowLabels(LevelRowLabel upper, LevelRowLabel lower) override;
 
 private:
   LoopPage page_;
-  NavigationBar* navigation_;
+  NavigationBar* navigation_ = nullptr;
   QLabel* upperLabel_;
   QLabel* lowerLabel_;
 };

@@ -4,6 +4,7 @@
 
 #include "common/colour.h"
 #include "common/qt/colour_button.h"
+#include "common/qt/qt_text.h"
 
 namespace kx700 {
 
@@ -44,6 +45,13 @@ NavigationBar::NavigationBar(QWidget* parent, bool withNumberButton) : QWidget(p
 QPushButton* NavigationBar::button(ControlId id) const {
   const auto it = buttons_.find(id);
   return it == buttons_.end() ? nullptr : it->second;
+}
+
+void NavigationBar::ShowPlace(const RecordPlace& place) {
+  QString description = ToQString(PositionText(place));
+  if (place.number > 0)
+    description = tr("Nummer") + QLatin1Char(' ') + QString::number(place.number) + QLatin1Char(' ') + description;
+  for (const auto& [id, b] : buttons_) b->setAccessibleDescription(description);
 }
 
 void NavigationBar::On(ControlId id, std::function<void()> handler) {

@@ -21,6 +21,9 @@ public:
   explicit NavigationBar(QWidget* parent, bool withNumberButton = true);
 
   QPushButton* button(ControlId id) const;
+  // Every button describes where the shown record stands ("Nummer 3 - 3 / 5 -"),
+  // so that a screen reader tells where a move went.
+  void ShowPlace(const RecordPlace& place);
 
   // Each button runs the page's handler of the same name.
   template <typename Page>

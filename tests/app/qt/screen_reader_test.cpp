@@ -190,6 +190,42 @@ TEST(ScreenReader, ValueLabelsReadTheirValueAndCaptionsLabelThem) {
   }
 }
 
+// A move through the records is told with the navigation: every button
+// describes the number and the place of the record shown, whichever button
+// moved or changed the list.
+TEST(ScreenReader, TheNavigationTellsWhereAMoveWent) {
+  CPc_kx700Doc document;
+  FillDocument(document);
+  test::FakeMessageHost host;
+  ParameterEditor editor(document, host);
+  CParameterSheet sheet(editor);
+  sheet.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+  const auto described = [](QWidget* button) {
+    return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).toStdString();
+  };
+
+  ASSERT_TRUE(sheet.RequestPage(EditorPageKind::Loops));
+  auto* loops = static_cast<Czone*>(sheet.page(EditorPageKind::Loops));
+  EXPECT_EQ(described(loops->navigationButton(nav_ids::kNext)), "Nummer 1 - 1 / 2 -");
+  QTest::mouseClick(loops->navigationButton(nav_ids::kNext), Qt::LeftButton);
+  for (ControlId id : {nav_ids::kNext, nav_ids::kPrevious, nav_ids::kAdd, nav_ids::kNextFast})
+    EXPECT_EQ(described(loops->navigationButton(id)), "Nummer 2 - 2 / 2 -") << id;
+  QTest::mouseClick(loops->navigationButton(nav_ids::kAdd), Qt::LeftButton);
+  EXPECT_EQ(described(loops->navigationButton(nav_ids::kAdd)), "Nummer 3 - 3 / 3 -");
+
+  ASSERT_TRUE(sheet.RequestPage(EditorPageKind::Actions));
+  auto* actions = static_cast<Crel_info*>(sheet.page(EditorPageKind::Actions));
+  QTest::mouseClick(actions->navigationButton(nav_ids::kNextFast), Qt::LeftButton);
+  EXPECT_EQ(described(actions->navigationButton(nav_ids::kNextFast)), "- 2 / 2 -");
+  QTest::mouseClick(actions->navigationButton(nav_ids::kDelete), Qt::LeftButton);
+  EXPECT_EQ(described(actions->navigationButton(nav_ids::kDelete)), "- 1 / 1 -");
+
+  ASSERT_TRUE(sheet.RequestPage(EditorPageKind::Controls));
+  auto* controls = static_cast<Ccontrol*>(sheet.page(EditorPageKind::Controls));
+  EXPECT_EQ(described(controls->navigationButton(nav_ids::kPrevious)), "Nummer 1 - 1 / 2 -");
+}
+
 // The inputs of a window that a screen reader could only name by Qt's
 // fallback: an input the user can reach with neither a name of its own nor a
 // label (a combo box then reads as its value, a line edit or a grid as
