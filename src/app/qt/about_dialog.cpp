@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "app/qt/program_icon.h"
@@ -21,7 +22,8 @@ CAboutDlg::CAboutDlg(const AboutTexts& texts, QWidget* parent) : QDialog(parent)
   auto* maker = new QLabel(tr("Brandmeldcentrale KX700 - Quendar"), this);
   maker->setObjectName(QStringLiteral("product"));
   grid->addWidget(maker, 0, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("PC-Zenvik"), this), 1, 0);
+  auto* programLabel = new QLabel(QStringLiteral("PC-Zenvik"), this);
+  grid->addWidget(programLabel, 1, 0);
   auto* program = new QLabel(ToQString(texts.programVersion), this);
   program->setObjectName(QStringLiteral("programVersion"));
   grid->addWidget(program, 1, 1);
@@ -45,6 +47,13 @@ CAboutDlg::CAboutDlg(const AboutTexts& texts, QWidget* parent) : QDialog(parent)
   layout->addLayout(top);
   layout->addWidget(buttons);
   setMinimumWidth(320);
+
+  // A screen reader reads the dialog's lines with its title: the product,
+  // the program's version and the panel's, and the warning.
+  QStringList lines{maker->text(), programLabel->text() + QLatin1Char(' ') + program->text()};
+  if (!panelLabel->text().isEmpty()) lines << panelLabel->text() + QLatin1Char(' ') + panel->text();
+  if (!conflict->text().isEmpty()) lines << conflict->text();
+  setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace kx700

@@ -3,6 +3,7 @@
 // boxes answered from a script.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -209,6 +210,10 @@ TEST_F(ProgramWithPanel, AboutBoxWithThePanel) {
   EXPECT_TRUE(about.findChild<QLabel*>("conflict")->text().isEmpty());
   // The panel model with its maker, and the program's icon.
   EXPECT_EQ(about.findChild<QLabel*>("product")->text(), "Brandmeldcentrale KX700 - Quendar");
+  // A screen reader reads the lines with the dialog.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description),
+            "Brandmeldcentrale KX700 - Quendar\nPC-Zenvik 1.02  02\nCentrale " +
+                about.findChild<QLabel*>("panelVersion")->text());
   const QImage icon = about.findChild<QLabel*>("programIcon")->pixmap().toImage();
   EXPECT_EQ(icon, ProgramIcon().pixmap(48, 48).toImage());
   EXPECT_EQ(icon.pixelColor(24, 8), QColor(0xc6, 0x28, 0x28));  // the red panel
