@@ -51,6 +51,18 @@ std::string LoopStateText(int state) {
   return state >= 0 && state <= 5 ? OrEmpty(GetText(kTexts[state])) : std::string();
 }
 
+int AnalogBackgroundText(ColorRef background) {
+  constexpr std::pair<ColorRef, int> kTexts[] = {{kAnalogOutOfService, 123},
+                                                 {kAnalogInTest, 124},
+                                                 {kAnalogNoAnswer, 10},
+                                                 {kAnalogAlarm, 42},
+                                                 {kAnalogObserved, 132}};
+  for (const auto& [colour, text] : kTexts) {
+    if (colour == background) return text;
+  }
+  return 0;
+}
+
 std::string LoopVolts(std::uint32_t value) { return FormatTenths(static_cast<std::int32_t>(value)); }
 
 std::optional<LoopRowLook> LoopRowLookFor(const LoopReading& reading, AnalogDisplayMode mode,

@@ -31,6 +31,11 @@ inline constexpr ColorRef kAnalogOutOfService = Rgb(192, 255, 255);
 inline constexpr ColorRef kAnalogInTest = Rgb(255, 255, 128);
 inline constexpr ColorRef kAnalogObserved = Rgb(255, 128, 0);
 
+// The text number of what a loop's or an output's background colour tells,
+// in the legend's words ("Uit dienst", "In test", "Onbekend" for no answer,
+// "ALARM", "Observatie"); 0 for a colour that tells nothing.
+int AnalogBackgroundText(ColorRef background);
+
 // What a poll answer says of one loop, as the row shows it.
 struct LoopReading {
   bool blank = false; // outside the polled loops

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "common/text_tables.h"
 #include "editor/exchange.h"
 #include "link/panel_frame.h"
 #include "support/app_bench.h"
@@ -87,6 +88,18 @@ TEST(AnalogRow, LooksFollowModeStateAndFlags) {
     EXPECT_EQ(look->value, c.look->value);
     EXPECT_EQ(look->state, c.look->state);
   }
+}
+
+// Each colour that tells a state has the legend's words for a screen reader.
+TEST(AnalogRow, TheColoursThatTellAStateHaveWords) {
+  const std::pair<ColorRef, const char*> cases[] = {{kAnalogOutOfService, "Uit dienst"},
+                                                    {kAnalogInTest, "In test"},
+                                                    {kAnalogNoAnswer, "Onbekend"},
+                                                    {kAnalogAlarm, "ALARM"},
+                                                    {kAnalogObserved, "Observatie"}};
+  for (const auto& [colour, words] : cases)
+    EXPECT_EQ(std::string(OrEmpty(GetText(AnalogBackgroundText(colour)))), words);
+  for (ColorRef plain : {kWhite, kAnalogBlank}) EXPECT_EQ(AnalogBackgroundText(plain), 0);
 }
 
 // Applying a range puts minimum and maximum in order for the label.

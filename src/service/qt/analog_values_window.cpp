@@ -370,6 +370,7 @@ void Can_values::DrawLoopRow(int loop, const LoopRowLook& look) {
     grid->SetCol(col);
     grid->SetCellBackColor(look.background);
     if (look.text) grid->SetCellForeColor(*look.text);
+    grid->SetCellDescription(TableText(AnalogBackgroundText(look.background)));
     grid->SetText(ToQString(col == 1 ? look.value : look.state));
   }
 }
@@ -378,6 +379,7 @@ void Can_values::SetOutputBackground(int column, ColorRef colour) {
   outputs_->SetRow(1);
   outputs_->SetCol(column);
   outputs_->SetCellBackColor(colour);
+  outputs_->SetCellDescription(TableText(AnalogBackgroundText(colour)));
 }
 
 void Can_values::SetCaption(const std::string& panelText) {

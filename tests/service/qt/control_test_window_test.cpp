@@ -24,6 +24,7 @@ namespace {
 using test::Screenshot;
 using Cell = test::GridCell;
 using test::CellAt;
+using test::Described;
 
 ControlRecord MakeControl(int number, const char* name, int kind) {
   ControlRecord r;
@@ -116,6 +117,10 @@ TEST_F(ControlWindowOnPanel, ShowsTheControlAndSwitchesTheChosenRows) {
   EXPECT_EQ(panel.state().controlTests[2], (std::array<std::uint8_t, 7>{'0', '0', '3', 1, 14, 4, 0}));
   EXPECT_EQ(CellAt(grid, 4, 2).fore, kControlTestOffText);
   EXPECT_EQ(CellAt(grid, 1, 2).fore, kControlTestOnText);
+  // A screen reader hears what the colours tell.
+  EXPECT_EQ(Described(grid, 4, 2), "UIT");
+  EXPECT_EQ(Described(grid, 1, 11), "AAN");
+  EXPECT_EQ(Described(grid, 2, 1), "");
   ClickRowNumber(*w, 4);
   ClickRowNumber(*w, 1);
   EXPECT_EQ(CellAt(grid, 1, 0).back, kControlTestSelected);

@@ -24,6 +24,7 @@ namespace kx700 {
 namespace {
 
 using test::CellCentre;
+using test::Described;
 using test::Screenshot;
 
 constexpr ColorRef kRed = Rgb(255, 0, 0);
@@ -70,12 +71,6 @@ PeripheryVersions Versions() {
   v.relayCards = std::array<std::uint8_t, 16>{1, 4, 1, 2, 1, 0, 1, 7, 0, 0, 0, 0, 0, 0, 1, 3};
   v.powerSupply = std::array<std::uint8_t, 2>{1, 2};
   return v;
-}
-
-// What a screen reader says of a grid's cell besides its text.
-QString Described(CMSFlexGrid* grid, int row, int col) {
-  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row, col);
-  return cell ? cell->text(QAccessible::Description) : QStringLiteral("(no cell)");
 }
 
 // The grids take the focus, and each cell tells in words what its colour

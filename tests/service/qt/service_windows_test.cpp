@@ -32,6 +32,7 @@ using test::Screenshot;
 using Cell = test::GridCell;
 using test::CellAt;
 using test::CellCentre;
+using test::Described;
 
 struct AnalogWindowOnPanel : testing::Test, test::AppBench {
   void SetUp() override {
@@ -62,6 +63,11 @@ TEST_F(AnalogWindowOnPanel, ShowsThePolledLoopsAndTheirStates) {
   EXPECT_EQ(CellAt(loops, 4, 2), (Cell{"OPEN", kWhite, Rgb(0, 0, 255)}));
   EXPECT_EQ(CellAt(loops, 5, 1).back, kAnalogOutOfService);
   EXPECT_EQ(CellAt(window->loopGrid(1), 8, 2), (Cell{"", kAnalogNoAnswer, kAnalogNoAnswerText}));
+  // A screen reader hears in words what the colours tell.
+  EXPECT_EQ(Described(loops, 3, 1), "In test");
+  EXPECT_EQ(Described(loops, 5, 2), "Uit dienst");
+  EXPECT_EQ(Described(window->loopGrid(1), 8, 1), "Onbekend");
+  EXPECT_EQ(Described(loops, 1, 1), "");
   Screenshot(*window, "analog_values.png");
 
   // A loop put in test at the panel changes colour at its next poll.
@@ -100,6 +106,8 @@ TEST_F(AnalogWindowOnPanel, TheToolBarSwitchesModesAndTheirControls) {
   QTest::mouseClick(window->outputsGrid()->viewport(), Qt::LeftButton, {}, sirens);
   RunFor(500);
   EXPECT_EQ(CellAt(window->outputsGrid(), 1, 0).back, kAnalogOutOfService);
+  EXPECT_EQ(Described(window->outputsGrid(), 1, 0), "Uit dienst");
+  EXPECT_EQ(Described(window->outputsGrid(), 1, 1), "");
   Screenshot(*window, "analog_values_service.png");
 
   bar->Select(AnalogDisplayMode::Observation);

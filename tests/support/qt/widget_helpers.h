@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPoint>
 #include <QString>
 #include <QTest>
@@ -29,6 +30,12 @@ inline GridCell CellAt(CMSFlexGrid* grid, int row, int col) {
   grid->SetRow(row);
   grid->SetCol(col);
   return {grid->GetText(), grid->GetCellBackColor(), grid->GetCellForeColor()};
+}
+
+// What a screen reader says of a grid's cell besides its text.
+inline QString Described(CMSFlexGrid* grid, int row, int col) {
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row, col);
+  return cell ? cell->text(QAccessible::Description) : QStringLiteral("(no cell)");
 }
 
 // Where to click a cell, in the grid's viewport.
