@@ -12,6 +12,7 @@ packages=(
   qt6-translations-l10n
   poppler-utils unzip fonts-dejavu-core fonts-liberation
   desktop-file-utils shared-mime-info
+  xvfb at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -1,0 +1,139 @@
+"""Asks the running program over the accessibility bus what a screen reader
+asks: the report's text, the word at the end of a text field (every boundary
+at every offset, each within the bus's time limit), the names of the control
+rows' combo boxes, and where a record move went."""
+import re
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The calls a screen reader of this desktop makes, deprecated or not.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+B = Atspi.TextBoundaryType
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def walk(node):
+    yield node
+    try:
+        count = node.get_child_count()
+    except Exception:
+        return
+    for i in range(count):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def find(root, role, name=None, visible=False, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        for node in walk(root):
+            try:
+                if node.get_role_name() == role and (name is None or node.get_name() == name):
+                    if not visible or showing(node):
+                        return node
+            except Exception:
+                pass
+        time.sleep(0.2)
+    raise SystemExit(f"FAIL no {role} {name!r} appeared")
+
+
+def press(node):
+    """Runs the node's action; one that opens a modal dialog answers only
+    when the dialog closes, so a short wait for the answer is enough."""
+    Atspi.set_timeout(1000, 15000)
+    try:
+        node.get_action_iface().do_action(0)
+    except GLib.GError:
+        pass
+    Atspi.set_timeout(5000, 15000)
+
+
+def program(timeout=30):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and "kx700" in (app.get_name() or ""):
+                return app
+        time.sleep(0.3)
+    raise SystemExit("FAIL the program never appeared on the accessibility bus")
+
+
+# Every request must be answered within this; a hang is an error.
+Atspi.set_timeout(5000, 15000)
+app = program()
+
+# The report reads as a read-only document of its lines.
+report = find(app, "document frame", "Parameters")
+text = report.get_text_iface()
+whole = text.get_text(0, -1)
+check(whole.startswith("PARAMETERS\nLUSSEN\n"), f"the report reads from its title: {whole[:40]!r}")
+check(text.get_text_at_offset(0, B.LINE_START).content == "PARAMETERS\n", "the report reads line by line")
+check(report.get_state_set().contains(Atspi.StateType.READ_ONLY), "the report is read-only")
+box = text.get_character_extents(0, Atspi.CoordType.SCREEN)
+check(box.width > 0 and box.height > 0, "the report's characters stand somewhere")
+
+press(find(app, "menu item", "Wijzigen"))
+sheet = find(app, "dialog", "Parameters")
+
+# The word at the end of a text field, and every other boundary anywhere.
+field = find(sheet, "text", "Tekst 1")
+field.get_editable_text_iface().set_text_contents("Sirene hal")
+ftext = field.get_text_iface()
+length = ftext.get_character_count()
+answered = True
+try:
+    for offset in range(length + 2):
+        for boundary in (B.CHAR, B.WORD_START, B.WORD_END, B.SENTENCE_START, B.SENTENCE_END, B.LINE_START,
+                         B.LINE_END):
+            for ask in (ftext.get_text_at_offset, ftext.get_text_before_offset, ftext.get_text_after_offset):
+                ask(offset, boundary)
+except GLib.GError as error:
+    answered = False
+    print(error)
+check(answered, "every boundary request on a text field is answered")
+check(ftext.get_text_at_offset(length, B.WORD_START).content == "hal", "the word at the end of a field")
+
+# The control rows' combo boxes by their names.
+press(find(sheet, "page tab", "Sturingen"))
+for column in ("Gebeurtenis", "Module", "Adres"):
+    find(sheet, "combo box", f"Rij 1 - {column}", timeout=5)
+    check(True, f"a control row's combo box is named 'Rij 1 - {column}'")
+
+# A record move is told with the navigation.
+press(find(sheet, "page tab", "Lus"))
+next_loop = find(sheet, "push button", "Volgende", visible=True)
+before = next_loop.get_description()
+check(re.fullmatch(r"Nummer \d+ - 1 / [2-9] -", before) is not None, f"the first loop's place: {before!r}")
+told = []
+listener = Atspi.EventListener.new(lambda event: told.append((event.source.get_name(), event.source.get_description())))
+listener.register("object:property-change:accessible-description")
+press(next_loop)
+context = GLib.MainContext.default()
+end = time.time() + 5
+moved = re.compile(r"Nummer \d+ - 2 / [2-9] -")
+while time.time() < end and not any(name == "Volgende" and moved.fullmatch(said) for name, said in told):
+    context.iteration(False)
+    time.sleep(0.01)
+check(any(name == "Volgende" and moved.fullmatch(said) for name, said in told),
+      f"the place after a move is told: {told[:3]!r}")
+
+sys.exit(1 if failures else 0)
