@@ -1,8 +1,8 @@
 """Asks the running program over the accessibility bus what a screen reader
 asks: the report's text, the word at the end of a text field (every boundary
 at every offset, each within the bus's time limit), the names of the control
-rows' combo boxes, and where a record move went."""
-import re
+rows' combo boxes, where a record move went, how many focus events a long
+logbook sends as it opens, and Tab and Shift+Tab through its grid."""
 import sys
 import time
 import warnings
@@ -40,18 +40,37 @@ def showing(node):
     return node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
+def named(node, name):
+    """The name, or a window's title that starts with it ("Parameters - ...")."""
+    actual = node.get_name() or ""
+    return name is None or actual == name or actual.startswith(name + " - ")
+
+
 def find(root, role, name=None, visible=False, timeout=20):
     end = time.time() + timeout
     while time.time() < end:
         for node in walk(root):
             try:
-                if node.get_role_name() == role and (name is None or node.get_name() == name):
+                if node.get_role_name() == role and named(node, name):
                     if not visible or showing(node):
                         return node
             except Exception:
                 pass
         time.sleep(0.2)
-    raise SystemExit(f"FAIL no {role} {name!r} appeared")
+    windows = [f"{w.get_role_name()} {w.get_name()!r}" for w in walk(root)
+               if w.get_role_name() in ("dialog", "alert", "frame") and showing(w)]
+    raise SystemExit(f"FAIL no {role} {name!r} appeared; showing: {windows}")
+
+
+def window(app, name):
+    """The program's window of that name, if it is open: asked anew, as the
+    windows a cached list holds need not be all there are."""
+    app.clear_cache()
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if child is not None and named(child, name):
+            return child
+    return None
 
 
 def press(node):
@@ -92,7 +111,12 @@ box = text.get_character_extents(0, Atspi.CoordType.SCREEN)
 check(box.width > 0 and box.height > 0, "the report's characters stand somewhere")
 
 press(find(app, "menu item", "Wijzigen"))
-sheet = find(app, "dialog", "Parameters")
+end = time.time() + 20
+while time.time() < end and window(app, "Parameters") is None:
+    time.sleep(0.2)
+sheet = window(app, "Parameters")
+if sheet is None:
+    raise SystemExit("FAIL the parameter sheet never opened")
 
 # The word at the end of a text field, and every other boundary anywhere.
 field = find(sheet, "text", "Tekst 1")
@@ -122,18 +146,68 @@ for column in ("Gebeurtenis", "Module", "Adres"):
 press(find(sheet, "page tab", "Lus"))
 next_loop = find(sheet, "push button", "Volgende", visible=True)
 before = next_loop.get_description()
-check(re.fullmatch(r"Nummer \d+ - 1 / [2-9] -", before) is not None, f"the first loop's place: {before!r}")
+check(before == "Nummer 1 - 1 / 16 -", f"the first loop's place: {before!r}")
 told = []
 listener = Atspi.EventListener.new(lambda event: told.append((event.source.get_name(), event.source.get_description())))
 listener.register("object:property-change:accessible-description")
 press(next_loop)
 context = GLib.MainContext.default()
 end = time.time() + 5
-moved = re.compile(r"Nummer \d+ - 2 / [2-9] -")
-while time.time() < end and not any(name == "Volgende" and moved.fullmatch(said) for name, said in told):
+while time.time() < end and ("Volgende", "Nummer 2 - 2 / 16 -") not in told:
     context.iteration(False)
     time.sleep(0.01)
-check(any(name == "Volgende" and moved.fullmatch(said) for name, said in told),
+check(("Volgende", "Nummer 2 - 2 / 16 -") in told,
       f"the place after a move is told: {told[:3]!r}")
+
+listener.deregister("object:property-change:accessible-description")
+
+
+def events_until(condition, seconds):
+    end = time.time() + seconds
+    while time.time() < end and not condition():
+        context.iteration(False)
+        time.sleep(0.01)
+
+
+# A button's press action clicks it a moment later; the sheet is gone only
+# then, and the main window takes no command while it is up.
+press(find(sheet, "push button", "Annuleren", visible=True))
+events_until(lambda: window(app, "Parameters") is None, 10)
+
+
+# The logbook of 200 entries opens with a handful of focus events, not one
+# for every cell it writes.
+focused = []
+focus = Atspi.EventListener.new(lambda event: focused.append(event.source.get_role_name()) if event.detail1 else None)
+focus.register("object:state-changed:focused")
+logbook_item = find(app, "menu item", "Logboek")
+events_until(lambda: logbook_item.get_state_set().contains(Atspi.StateType.ENABLED), 20)
+press(logbook_item)
+events_until(lambda: window(app, "Logboek") is not None, 60)
+check(window(app, "Logboek") is not None, "the logbook opens")
+events_until(lambda: False, 2)
+check(len(focused) <= 5, f"the logbook opens with {len(focused)} focus events: {focused[:8]}")
+
+# Tab and Shift+Tab move into the logbook's grid and out of it again.
+focus.deregister("object:state-changed:focused")
+on = []
+keys = Atspi.EventListener.new(lambda event: on.append(event.source.get_role_name()) if event.detail1 else None)
+keys.register("object:state-changed:focused")
+TAB, SHIFT_TAB = 0xFF09, 0xFE20
+
+
+def key(symbol):
+    Atspi.generate_keyboard_event(symbol, None, Atspi.KeySynthType.SYM)
+    events_until(lambda: False, 0.5)
+    return on[-1] if on else None
+
+
+in_grid = ("table", "table cell")
+reached = any(key(TAB) in in_grid for _ in range(10))
+check(reached, "Tab reaches the logbook's grid")
+if reached:
+    check(key(TAB) not in in_grid, "Tab leaves the grid")
+    check(key(SHIFT_TAB) in in_grid, "Shift+Tab goes back into the grid")
+    check(key(SHIFT_TAB) not in in_grid, "Shift+Tab leaves the grid")
 
 sys.exit(1 if failures else 0)

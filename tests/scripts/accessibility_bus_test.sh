@@ -26,21 +26,36 @@ for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
   sleep 0.1
 done
+if [[ ! -s "$work/display" ]]; then
+  echo "no virtual display could be started here:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 77
+fi
 export DISPLAY=":$(head -n1 "$work/display")"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quendar"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+# A simulated panel with a long logbook on COM9.
+printf '[1.00]\nCom_port=COM9\n' >"$XDG_CONFIG_HOME/Quendar/kx700 1.conf"
+"$(dirname "$program")/kx700-panel-sim" --com 9 --baud 0 --logbook-entries 200 >"$work/sim.out" 2>"$work/sim.log" &
+pids+=($!)
+for _ in $(seq 50); do
+  [[ -s "$work/sim.out" ]] && break
+  sleep 0.1
+done
+export "$(head -n1 "$work/sim.out")"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-cp "$here/../../fuzz/corpus/file_reader/full.qnd3" "$work/full.qnd3"
+cp "$here/../data/full.qnd3" "$work/full.qnd3"
 "$program" "$work/full.qnd3" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 if ! /usr/bin/python3 "$here/accessibility_bus_check.py"; then
   echo "--- program output" >&2
-  cat "$work/program.log" >&2
+  cat "$work/program.log" "$work/sim.log" "$work/sim.out" >&2
   exit 1
 fi
