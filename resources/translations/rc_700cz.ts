@@ -1082,8 +1082,8 @@ kliknutím na její číslo.</translation>
         <translation>Rychle vpřed</translation>
     </message>
     <message>
-        <source>Nummer</source>
-        <translation>Číslo</translation>
+        <source>Nummer %1 %2</source>
+        <translation>Číslo %1 %2</translation>
     </message>
 </context>
 <context>

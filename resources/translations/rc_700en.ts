@@ -1082,8 +1082,8 @@ by clicking its number.</translation>
         <translation>Fast forward</translation>
     </message>
     <message>
-        <source>Nummer</source>
-        <translation>Number</translation>
+        <source>Nummer %1 %2</source>
+        <translation>Number %1 %2</translation>
     </message>
 </context>
 <context>

@@ -1082,8 +1082,8 @@ en cliquant sur son numéro.</translation>
         <translation>Avance rapide</translation>
     </message>
     <message>
-        <source>Nummer</source>
-        <translation>Numéro</translation>
+        <source>Nummer %1 %2</source>
+        <translation>Numéro %1 %2</translation>
     </message>
 </context>
 <context>

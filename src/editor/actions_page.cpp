@@ -40,6 +40,7 @@ void ActionsPage::SortRecords() { editor_.relayTexts().SortRecords(); }
 
 bool ActionsPage::CheckDuplicates() {
   SortRecords();
+  TellPlace();
   return true;
 }
 
@@ -92,10 +93,14 @@ void ActionsPage::ShowRecord(bool focus) {
       pageView_.SetText(Text(k), entry->text[i]);
     }
   }
-  pageView_.SetText(kPosition, PositionText(Place()));
   UpdateControls();
   ShowDuplicateMark();
   if (focus && navigator_.HasCurrent()) pageView_.Focus(kKind);
+}
+
+void ActionsPage::TellPlace() {
+  pageView_.SetText(kPosition, PositionText(Place()));
+  RecordPage::TellPlace();
 }
 
 void ActionsPage::UpdateControls() {

@@ -45,6 +45,7 @@ public:
 protected:
   bool SaveRecord() override;
   void ShowRecord(bool focus) override;
+  void TellPlace() override;
   RelInfoEntry NewRecord(int number) const override;
   void SortRecords() override;
 

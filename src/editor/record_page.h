@@ -81,7 +81,11 @@ public:
   // Shows the second of two records with the same number with the page's
   // fault: false then.
   virtual bool CheckDuplicates() {
-    if (navigator_.CheckDuplicates()) return true;
+    if (navigator_.CheckDuplicates()) {
+      // The check sorts: the record may stand elsewhere now.
+      TellPlace();
+      return true;
+    }
     Show(false);
     ShowFault(editor_.messages(), duplicateFault_, pageView_.Owner());
     return false;
@@ -123,8 +127,10 @@ protected:
   // Shows the current record and tells its place.
   void Show(bool focus) {
     ShowRecord(focus);
-    pageView_.ShowPlace(Place());
+    TellPlace();
   }
+  // Tells where the shown record stands.
+  virtual void TellPlace() { pageView_.ShowPlace(Place()); }
   // A new record with that number, made from the current one (or the first).
   virtual R NewRecord(int number) const = 0;
   // The list in key order; equal keys keep their order.

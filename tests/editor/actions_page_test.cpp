@@ -242,6 +242,19 @@ TEST(ActionsPage, DuplicatesAreMarkedNeverRefused) {
   EXPECT_EQ(b.Written(), (std::vector<std::string>{"1 0/0 Basis", "2 1/2 Eerste", "3 1/2 Tweede"}));
 }
 
+// A module whose kind or card puts it elsewhere in the order shows its new
+// place once the page is left, which sorts the list.
+TEST(ActionsPage, ThePlaceFollowsTheSortWhenThePageIsLeft) {
+  ActionsBench b({test::MakeRelayText(1, 0, 0, "Basis"), test::MakeRelayText(2, 1, 2, "Eerste")});
+  ActionsPage& page = b.Open();
+  EXPECT_EQ(b.view.Text(kPosition), "- 1 / 2 -");
+  b.ChooseKind(1);
+  b.ChooseCard(3);
+  ASSERT_TRUE(page.OnKillActive());
+  EXPECT_EQ(b.view.Text(kPosition), "- 2 / 2 -");
+  EXPECT_EQ(b.view.place, (RecordPlace{0, 2, 2}));
+}
+
 TEST(ActionsPage, AddHoldsSevenModules) {
   // Distinct modules, in key order: the document's order is kept.
   const auto modules = [](int count) {

@@ -161,6 +161,10 @@ TEST(LoopPage, AddTakesTheFirstFreeNumberAfterTheShownLoop) {
   EXPECT_EQ(b.Numbers(), (std::vector<int>{1, 3, 2, 4}));
   EXPECT_EQ(b.view.Text(kNumber), "3");
   EXPECT_EQ(b.view.Text(kName), "Lus 3");
+  EXPECT_EQ(b.view.place, (RecordPlace{3, 2, 4}));
+  // Leaving the page sorts the list, and the place follows.
+  ASSERT_TRUE(page.OnKillActive());
+  EXPECT_EQ(b.view.place, (RecordPlace{3, 3, 4}));
   page.OnNext();
   EXPECT_EQ(b.Numbers(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(b.view.Text(kNumber), "4");

@@ -48,9 +48,8 @@ QPushButton* NavigationBar::button(ControlId id) const {
 }
 
 void NavigationBar::ShowPlace(const RecordPlace& place) {
-  QString description = ToQString(PositionText(place));
-  if (place.number > 0)
-    description = tr("Nummer") + QLatin1Char(' ') + QString::number(place.number) + QLatin1Char(' ') + description;
+  const QString position = ToQString(PositionText(place));
+  const QString description = place.number > 0 ? tr("Nummer %1 %2").arg(place.number).arg(position) : position;
   for (const auto& [id, b] : buttons_) b->setAccessibleDescription(description);
 }
 
