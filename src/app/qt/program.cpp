@@ -14,6 +14,7 @@
 #include "common/qt/accessible_text.h"
 #include "common/qt/qt_message_host.h"
 #include "link/serial_port.h"
+#include "report/qt/report_view.h"
 
 namespace kx700 {
 
@@ -23,6 +24,7 @@ int RunProgram(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("pc_kx700"));
   QApplication::setWindowIcon(ProgramIcon());
   InstallAccessibleInterfaces();
+  InstallReportAccessibility();
 
   QtMessageHost host;
   QtSettingsStore settings;

@@ -45,7 +45,11 @@ public:
 
   // The text changes with the document; the caret stays within it.
   int cursorPosition() const override { return std::min(caret_, characterCount()); }
-  void setCursorPosition(int position) override { caret_ = std::clamp(position, 0, characterCount()); }
+  // A caret put somewhere brings that place into view.
+  void setCursorPosition(int position) override {
+    caret_ = std::clamp(position, 0, characterCount());
+    scrollToSubstring(caret_, caret_);
+  }
   // Nothing of the report is selected, and nothing can be.
   int selectionCount() const override { return 0; }
   void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
@@ -85,9 +89,9 @@ QAccessibleInterface* ReportInterface(const QString& classname, QObject* object)
 
 } // namespace
 
+void InstallReportAccessibility() { QAccessible::installFactory(ReportInterface); }
+
 CReportView::CReportView(Source source, QWidget* parent) : QWidget(parent), source_(std::move(source)) {
-  static const bool accessible = (QAccessible::installFactory(ReportInterface), true);
-  (void)accessible;
   setObjectName(QStringLiteral("report"));
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
@@ -118,37 +122,79 @@ const QString& CReportView::text() const {
   return text_;
 }
 
+namespace {
+
+// Where each character of a piece starts, 0.1 mm from the piece's left edge,
+// and where its last one ends.
+std::vector<int> CharacterEdges(const ReportTextLine& line, const ReportTextPiece& piece, const ReportCanvas& metrics) {
+  std::vector<int> edges{0};
+  const std::string_view text(line.text);
+  for (std::size_t n = 1; n <= piece.length; ++n)
+    edges.push_back(metrics.TextWidth(text.substr(piece.start, n), piece.font));
+  return edges;
+}
+
+int LineHeight(const ReportTextLine& line) {
+  int height = 0;
+  for (const ReportTextPiece& piece : line.pieces)
+    height = std::max(height, ReportFonts::CellHeight(piece.font, false));
+  return height;
+}
+
+} // namespace
+
 QRect CReportView::characterRect(int offset) const {
   const auto& all = lines();
   if (offset < 0 || offset >= text_.size()) return {};
   const auto at = std::prev(
       std::upper_bound(all.begin(), all.end(), offset, [](int o, const TextLine& line) { return o < line.start; }));
   const ReportTextLine& line = at->line;
-  const int length = std::max(1, static_cast<int>(ToQString(line.text).size()));
-  // The line's width shared out evenly: near enough to follow the reading.
+  const auto index = static_cast<std::size_t>(offset - at->start);
+  // The blank between two texts spans the gap between them; the line's end
+  // stands after its last text.
+  int left = line.pieces.back().right;
+  int right = left;
+  for (std::size_t p = 0; p < line.pieces.size(); ++p) {
+    const ReportTextPiece& piece = line.pieces[p];
+    if (index < piece.start) {
+      left = p > 0 ? line.pieces[p - 1].right : piece.left;
+      right = piece.left;
+      break;
+    }
+    if (index < piece.start + piece.length) {
+      const std::vector<int> edges = CharacterEdges(line, piece, QtMeasuringCanvas(false, scale()));
+      left = piece.left + edges[index - piece.start];
+      right = piece.left + edges[index - piece.start + 1];
+      break;
+    }
+  }
   const double s = scale();
-  const double each = (line.right - line.left) * s / length;
-  const int index = std::min(offset - at->start, length);
-  return QRect(static_cast<int>(line.left * s + index * each), static_cast<int>(line.top * s),
-               std::max(1, static_cast<int>(each)), static_cast<int>(ReportFonts::CellHeight(line.font, false) * s));
+  return QRect(static_cast<int>(left * s), static_cast<int>(line.top * s),
+               std::max(1, static_cast<int>((right - left) * s)), static_cast<int>(LineHeight(line) * s));
 }
 
 int CReportView::offsetAt(QPoint point) const {
   const double s = scale();
+  const double x = point.x() / s;
+  const double y = point.y() / s;
   for (const TextLine& at : lines()) {
     const ReportTextLine& line = at.line;
-    const double top = line.top * s;
-    if (point.y() < top || point.y() >= top + ReportFonts::CellHeight(line.font, false) * s) continue;
-    const int length = static_cast<int>(ToQString(line.text).size());
-    const double left = line.left * s;
-    const double right = line.right * s;
-    if (point.x() < left || point.x() >= right || length == 0) continue;
-    return at.start + std::min(length - 1, static_cast<int>((point.x() - left) * length / (right - left)));
+    if (y < line.top || y >= line.top + LineHeight(line)) continue;
+    for (const ReportTextPiece& piece : line.pieces) {
+      if (x < piece.left || x >= piece.right) continue;
+      const std::vector<int> edges = CharacterEdges(line, piece, QtMeasuringCanvas(false, s));
+      const auto after = std::upper_bound(edges.begin(), edges.end(), x - piece.left);
+      const auto index = std::min<std::size_t>(static_cast<std::size_t>(after - edges.begin()) - 1, piece.length - 1);
+      return at.start + static_cast<int>(piece.start + index);
+    }
   }
   return -1;
 }
 
 void CReportView::Refresh() {
+  // An assistive tool that read the text hears that it changed.
+  const bool read = lines_.has_value() && QAccessible::isActive();
+  const QString before = read ? text_ : QString();
   lines_.reset();
   const ReportSource source = source_();
   const double s = scale();
@@ -158,6 +204,10 @@ void CReportView::Refresh() {
   const int width = std::max(extent.width, measure.right() + kRightMargin);
   setFixedSize(static_cast<int>(std::ceil(width * s)), static_cast<int>(std::ceil(extent.height * s)));
   update();
+  if (read) {
+    QAccessibleTextUpdateEvent event(this, 0, before, text());
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void CReportView::paintEvent(QPaintEvent* event) {

@@ -11,6 +11,10 @@
 
 namespace kx700 {
 
+// Screen readers read the report views of the application as documents of
+// their text; once, at start-up.
+void InstallReportAccessibility();
+
 // The report on screen: one continuous strip as high as the report, to be
 // scrolled over; drawn anew from the document on every paint.
 class CReportView final : public QWidget {

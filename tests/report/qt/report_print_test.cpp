@@ -212,7 +212,16 @@ TEST(ReportView, AssistiveToolsReadTheReportLineByLine) {
   EXPECT_TRUE(reportOnScreen.contains(title)) << title.x() << "," << title.y();
   EXPECT_GT(heading.top(), title.bottom());
   EXPECT_GT(text->characterRect(1).left(), title.left());
-  for (int offset : {0, 5, static_cast<int>(all.indexOf("ALGEMEEN")) + 3})
+  // A text of the column beside another stands where that column is drawn,
+  // its value where the value is; between two texts lies no character.
+  const QPoint origin = report->mapToGlobal(QPoint(0, 0));
+  const int evacuation = static_cast<int>(all.indexOf("Waarschuwing-Evacuatie"));
+  EXPECT_NEAR(text->characterRect(evacuation).left() - origin.x(), 970 * report->scale(), 2);
+  const int volts = static_cast<int>(all.indexOf("6.0 V"));
+  EXPECT_NEAR(text->characterRect(volts).left() - origin.x(), 435 * report->scale(), 2);
+  const QRect before = text->characterRect(volts - 2);
+  EXPECT_EQ(text->offsetAtPoint(QPoint(text->characterRect(volts).left() - 3, before.center().y())), -1);
+  for (int offset : {0, 5, evacuation + 3, volts + 1, static_cast<int>(all.indexOf("ALGEMEEN")) + 3})
     EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset) << offset;
 
   auto* scroll = qobject_cast<QScrollArea*>(report->parentWidget()->parentWidget());

@@ -6,6 +6,7 @@
 
 #include "common/qt/accessible_text.h"
 #include "common/text_tables.h"
+#include "report/qt/report_view.h"
 #include "support/qt/when_modal_shows.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   qunsetenv("LPDEST");
   QApplication app(argc, argv);
   kx700::InstallAccessibleInterfaces();
+  kx700::InstallReportAccessibility();
   kx700::LoadAllTextTables();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new CatchersEndWithTheirTest);
