@@ -51,18 +51,6 @@ std::string LoopStateText(int state) {
   return state >= 0 && state <= 5 ? OrEmpty(GetText(kTexts[state])) : std::string();
 }
 
-int AnalogBackgroundText(ColorRef background) {
-  constexpr std::pair<ColorRef, int> kTexts[] = {{kAnalogOutOfService, 123},
-                                                 {kAnalogInTest, 124},
-                                                 {kAnalogNoAnswer, 10},
-                                                 {kAnalogAlarm, 42},
-                                                 {kAnalogObserved, 132}};
-  for (const auto& [colour, text] : kTexts) {
-    if (colour == background) return text;
-  }
-  return 0;
-}
-
 std::string LoopVolts(std::uint32_t value) { return FormatTenths(static_cast<std::int32_t>(value)); }
 
 std::optional<LoopRowLook> LoopRowLookFor(const LoopReading& reading, AnalogDisplayMode mode,
@@ -77,6 +65,7 @@ std::optional<LoopRowLook> LoopRowLookFor(const LoopReading& reading, AnalogDisp
   if (!reading.answered) {
     look.background = kAnalogNoAnswer;
     look.text = kAnalogNoAnswerText;
+    look.description = 10;
   } else {
     if (mode == AnalogDisplayMode::Observation && marked) return std::nullopt;
     alarmBackground = reading.alarm;
@@ -84,12 +73,14 @@ std::optional<LoopRowLook> LoopRowLookFor(const LoopReading& reading, AnalogDisp
                       : reading.outOfService ? kAnalogOutOfService
                       : reading.inTest       ? kAnalogInTest
                                              : kWhite;
+    look.description = reading.alarm ? 42 : reading.outOfService ? 123 : reading.inTest ? 124 : 0;
     if (!reading.alarm && mode == AnalogDisplayMode::Observation) {
       const bool inside = range.minimum <= volts && volts <= range.maximum;
       const bool mark =
           (range.mode == 0 && inside) || (range.mode == 1 && (volts < range.minimum || volts > range.maximum));
       if (mark) {
         look.background = kAnalogObserved;
+        look.description = 132;
         look.text = kWhite;
         look.value = LoopVolts(reading.value);
         look.state = LoopStateText(reading.state);
@@ -202,7 +193,7 @@ void AnalogValues::RefreshCurrentLoop() {
 void AnalogValues::ShowOutput(int column, std::uint8_t out, std::uint8_t& lastShown) {
   if (out == lastShown) return;
   lastShown = out;
-  view_.SetOutputBackground(column, out ? kAnalogOutOfService : kWhite);
+  view_.SetOutputBackground(column, out ? kAnalogOutOfService : kWhite, out ? 123 : 0);
 }
 
 void AnalogValues::ShowControlsForMode() {

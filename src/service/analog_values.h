@@ -31,11 +31,6 @@ inline constexpr ColorRef kAnalogOutOfService = Rgb(192, 255, 255);
 inline constexpr ColorRef kAnalogInTest = Rgb(255, 255, 128);
 inline constexpr ColorRef kAnalogObserved = Rgb(255, 128, 0);
 
-// The text number of what a loop's or an output's background colour tells,
-// in the legend's words ("Uit dienst", "In test", "Onbekend" for no answer,
-// "ALARM", "Observatie"); 0 for a colour that tells nothing.
-int AnalogBackgroundText(ColorRef background);
-
 // What a poll answer says of one loop, as the row shows it.
 struct LoopReading {
   bool blank = false; // outside the polled loops
@@ -61,6 +56,10 @@ struct LoopRowLook {
   std::optional<ColorRef> text;
   std::string value;
   std::string state;
+  // In words what the background tells, a text number of the legend's
+  // ("Uit dienst", "In test", "Onbekend" for no answer, "ALARM",
+  // "Observatie"); 0 for none.
+  int description = 0;
   bool operator==(const LoopRowLook&) const = default;
 };
 
@@ -103,8 +102,9 @@ class AnalogValuesView : public PageView {
 public:
   // Both cells of a loop's row (1..16).
   virtual void DrawLoopRow(int loop, const LoopRowLook& look) = 0;
-  // The background of an output's cell: 0 the sirens, 1 the transmission.
-  virtual void SetOutputBackground(int column, ColorRef colour) = 0;
+  // The background of an output's cell (0 the sirens, 1 the transmission)
+  // and, as a text number, what it tells in words (0 for nothing).
+  virtual void SetOutputBackground(int column, ColorRef colour, int description) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
 };
 

@@ -145,7 +145,7 @@ void ControlTest::ShowControl() {
     view_.ShowEventRow(row, control ? EventRowOf(*control, row) : EventRowTexts{});
     selected_[Index(row)] = false;
     view_.SetRowSelected(row, false);
-    view_.SetRowTextColor(row, kControlTestPlainText);
+    view_.SetRowTextColor(row, kControlTestPlainText, {});
   }
 }
 
@@ -170,17 +170,17 @@ void ControlTest::OnMouseDownGrid(int row, int col) {
 void ControlTest::OnOn() {
   // A silence control is switched with 0, and without asking.
   if (kind_ == kSilenceControlKind)
-    SendRows(0, false, kControlTestOnText);
+    SendRows(0, false, kControlTestOnText, 137);
   else
-    SendRows(1, true, kControlTestOnText);
+    SendRows(1, true, kControlTestOnText, 135);
 }
 
 void ControlTest::OnOff() {
   if (kind_ == kSilenceControlKind) return; // it has no off
-  SendRows(0, false, kControlTestOffText);
+  SendRows(0, false, kControlTestOffText, 136);
 }
 
-void ControlTest::SendRows(int onOff, bool ask, ColorRef doneColour) {
+void ControlTest::SendRows(int onOff, bool ask, ColorRef doneColour, int doneText) {
   const ControlRecord* found = CurrentControl();
   if (!found) return;
   // A copy: the question box lets other things happen before the rows go.
@@ -202,7 +202,7 @@ void ControlTest::SendRows(int onOff, bool ask, ColorRef doneColour) {
     }
     // The link has shown its fault; the rows sent before keep their colour.
     if (!acknowledged) return;
-    view_.SetRowTextColor(row, doneColour);
+    view_.SetRowTextColor(row, doneColour, OrEmpty(GetText(doneText)));
   }
 }
 

@@ -69,8 +69,9 @@ public:
   virtual void ShowEventRow(int row, const EventRowTexts& texts) = 0;
   // Column 0 of a row: marked as chosen, or the grid's own colour.
   virtual void SetRowSelected(int row, bool selected) = 0;
-  // The text colour of columns 1..11 of a row.
-  virtual void SetRowTextColor(int row, ColorRef colour) = 0;
+  // The text colour of columns 1..11 of a row, and in words what it tells:
+  // the text of the button that switched the row, or nothing.
+  virtual void SetRowTextColor(int row, ColorRef colour, const std::string& switched) = 0;
   virtual void SetCaption(const std::string& panelText) = 0;
   // Around each request to the panel, which blocks until it is answered.
   virtual void BeginWaitCursor() = 0;
@@ -118,7 +119,7 @@ private:
   void ShowControl();
   void ShowButtons();
   // Sends the chosen rows; the question comes before the first when `ask`.
-  void SendRows(int onOff, bool ask, ColorRef doneColour);
+  void SendRows(int onOff, bool ask, ColorRef doneColour, int doneText);
 
   ControlTestView& view_;
   ServiceContext panel_;

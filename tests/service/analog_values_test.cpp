@@ -47,7 +47,7 @@ TEST(AnalogRow, LooksFollowModeStateAndFlags) {
   alarm.alarm = true;
   const std::vector<Case> cases = {
       {"outside the polled loops", blank, Value, outside, false, LoopRowLook{kAnalogBlank, std::nullopt, "", ""}},
-      {"no answer", silent, Value, outside, false, LoopRowLook{kAnalogNoAnswer, kAnalogNoAnswerText, "-", ""}},
+      {"no answer", silent, Value, outside, false, LoopRowLook{kAnalogNoAnswer, kAnalogNoAnswerText, "-", "", 10}},
       {"after opening", answered(kNoValue, 127), Value, outside, false, LoopRowLook{kWhite, kBlack, "-", ""}},
       {"at rest", answered(30, 0), Value, outside, false, LoopRowLook{kWhite, Rgb(0, 160, 0), "3.0", "RUST"}},
       {"open", answered(0, 1), Value, outside, false, LoopRowLook{kWhite, Rgb(0, 0, 255), "0.0", "OPEN"}},
@@ -58,20 +58,20 @@ TEST(AnalogRow, LooksFollowModeStateAndFlags) {
       {"short circuit", answered(100, 5), Value, outside, false,
        LoopRowLook{kWhite, Rgb(0, 0, 255), "10.0", "KORTSLUITING"}},
       {"out of service", service, Service, outside, false,
-       LoopRowLook{kAnalogOutOfService, Rgb(0, 0, 255), "1.2", "OPEN"}},
-      {"in test", test, Test, outside, false, LoopRowLook{kAnalogInTest, Rgb(0, 160, 0), "1.2", "RUST"}},
-      {"in alarm, alarm mode", alarm, Alarm, outside, false, LoopRowLook{kAnalogAlarm, kWhite, "3.1", "ALARM"}},
+       LoopRowLook{kAnalogOutOfService, Rgb(0, 0, 255), "1.2", "OPEN", 123}},
+      {"in test", test, Test, outside, false, LoopRowLook{kAnalogInTest, Rgb(0, 160, 0), "1.2", "RUST", 124}},
+      {"in alarm, alarm mode", alarm, Alarm, outside, false, LoopRowLook{kAnalogAlarm, kWhite, "3.1", "ALARM", 42}},
       {"observed inside the range", answered(30, 0), Observation, inside, false,
-       LoopRowLook{kAnalogObserved, kWhite, "3.0", "RUST"}},
+       LoopRowLook{kAnalogObserved, kWhite, "3.0", "RUST", 132}},
       {"at the minimum, which is inside", answered(30, 0), Observation, ObservationRange{0, 3.0, 6.0}, false,
-       LoopRowLook{kAnalogObserved, kWhite, "3.0", "RUST"}},
+       LoopRowLook{kAnalogObserved, kWhite, "3.0", "RUST", 132}},
       {"inside, but watching outside", answered(30, 0), Observation, outside, false,
        LoopRowLook{kWhite, Rgb(0, 160, 0), "3.0", "RUST"}},
       {"observed outside the range", answered(70, 5), Observation, outside, false,
-       LoopRowLook{kAnalogObserved, kWhite, "7.0", "KORTSLUITING"}},
+       LoopRowLook{kAnalogObserved, kWhite, "7.0", "KORTSLUITING", 132}},
       // A mark writes its value whatever it is.
       {"no value, observed", answered(kNoValue, 127), Observation, outside, false,
-       LoopRowLook{kAnalogObserved, kWhite, "-0.1", ""}},
+       LoopRowLook{kAnalogObserved, kWhite, "-0.1", "", 132}},
       {"a marked row stays marked", answered(30, 0), Observation, outside, true, std::nullopt},
       {"a mark is kept only in the observation mode", answered(30, 0), Value, outside, true,
        LoopRowLook{kWhite, Rgb(0, 160, 0), "3.0", "RUST"}},
@@ -87,19 +87,8 @@ TEST(AnalogRow, LooksFollowModeStateAndFlags) {
     EXPECT_EQ(look->text, c.look->text);
     EXPECT_EQ(look->value, c.look->value);
     EXPECT_EQ(look->state, c.look->state);
+    EXPECT_EQ(look->description, c.look->description);
   }
-}
-
-// Each colour that tells a state has the legend's words for a screen reader.
-TEST(AnalogRow, TheColoursThatTellAStateHaveWords) {
-  const std::pair<ColorRef, const char*> cases[] = {{kAnalogOutOfService, "Uit dienst"},
-                                                    {kAnalogInTest, "In test"},
-                                                    {kAnalogNoAnswer, "Onbekend"},
-                                                    {kAnalogAlarm, "ALARM"},
-                                                    {kAnalogObserved, "Observatie"}};
-  for (const auto& [colour, words] : cases)
-    EXPECT_EQ(std::string(OrEmpty(GetText(AnalogBackgroundText(colour)))), words);
-  for (ColorRef plain : {kWhite, kAnalogBlank}) EXPECT_EQ(AnalogBackgroundText(plain), 0);
 }
 
 // Applying a range puts minimum and maximum in order for the label.
@@ -121,11 +110,15 @@ struct FakeAnalogView final : test::FakeWidgets<AnalogValuesView> {
     rows[loop] = look;
     drawn.push_back(loop);
   }
-  void SetOutputBackground(int column, ColorRef colour) override { outputs[column] = colour; }
+  void SetOutputBackground(int column, ColorRef colour, int description) override {
+    outputs[column] = colour;
+    outputTexts[column] = description;
+  }
   void SetCaption(const std::string& text) override { caption = text; }
   std::map<int, LoopRowLook> rows;
   std::vector<int> drawn;
   std::map<int, ColorRef> outputs;
+  std::map<int, int> outputTexts; // what the colour tells, a text number
   std::string caption;
 };
 
@@ -173,11 +166,11 @@ TEST_F(AnalogWindow, OpensWithEveryLoopUnknownThenFillsInFromThePolls) {
   EXPECT_EQ(std::vector<int>(asked.begin(), asked.begin() + 18),
             (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0, 1}));
   EXPECT_EQ(Row(1), (LoopRowLook{kWhite, Rgb(0, 160, 0), "0.3", "RUST"}));
-  EXPECT_EQ(Row(3), (LoopRowLook{kAnalogInTest, Rgb(0, 160, 0), "0.3", "RUST"}));
+  EXPECT_EQ(Row(3), (LoopRowLook{kAnalogInTest, Rgb(0, 160, 0), "0.3", "RUST", 124}));
   EXPECT_EQ(Row(4), (LoopRowLook{kWhite, Rgb(0, 0, 255), "0.0", "OPEN"}));
-  EXPECT_EQ(Row(5), (LoopRowLook{kAnalogOutOfService, Rgb(0, 160, 0), "0.3", "RUST"}));
+  EXPECT_EQ(Row(5), (LoopRowLook{kAnalogOutOfService, Rgb(0, 160, 0), "0.3", "RUST", 123}));
   for (int loop = 7; loop <= 16; ++loop)
-    EXPECT_EQ(Row(loop), (LoopRowLook{kAnalogNoAnswer, kAnalogNoAnswerText, "-", ""})) << loop;
+    EXPECT_EQ(Row(loop), (LoopRowLook{kAnalogNoAnswer, kAnalogNoAnswerText, "-", "", 10})) << loop;
   // Only loops are drawn and numbered, never the status answer's 0.
   for (int loop : view.drawn) EXPECT_TRUE(loop >= 1 && loop <= 16) << loop;
   const int shown = std::stoi(view.text.at(kPolledLoop));
@@ -253,6 +246,8 @@ TEST_F(AnalogWindow, OutputsSwitchInTheServiceModeOnly) {
   RunFor(1'000);
   EXPECT_EQ(view.outputs.at(0), kWhite);
   EXPECT_EQ(view.outputs.at(1), kAnalogOutOfService);
+  EXPECT_EQ(view.outputTexts.at(0), 0);
+  EXPECT_EQ(view.outputTexts.at(1), 123); // "Uit dienst"
   Sent();
   window.OnMouseDownOutputs(2);
   EXPECT_EQ(Sent(), std::vector<Bytes>{});
@@ -263,7 +258,7 @@ TEST_F(AnalogWindow, TheAlarmShowsInTheAlarmModeOnly) {
   window.SetDisplayMode(AnalogDisplayMode::Alarm);
   window.OnMouseDownLoops(0, 2);
   RunFor(1'000);
-  EXPECT_EQ(Row(2), (LoopRowLook{kAnalogAlarm, kWhite, "1.7", "ALARM"}));
+  EXPECT_EQ(Row(2), (LoopRowLook{kAnalogAlarm, kWhite, "1.7", "ALARM", 42}));
   window.SetDisplayMode(AnalogDisplayMode::Value);
   RunFor(1'000);
   EXPECT_EQ(Row(2), (LoopRowLook{kWhite, Rgb(255, 0, 0), "1.7", "ALARM"}));
@@ -279,14 +274,14 @@ TEST_F(AnalogWindow, ObservationMarksLatchUntilTheModeIsLeft) {
   window.OnRangeChanged();
   EXPECT_EQ(window.range().mode, 0);
   RunFor(1'000);
-  EXPECT_EQ(Row(1), (LoopRowLook{kAnalogObserved, kWhite, "0.3", "RUST"}));
+  EXPECT_EQ(Row(1), (LoopRowLook{kAnalogObserved, kWhite, "0.3", "RUST", 132}));
   EXPECT_EQ(Row(4).background, kWhite); // 0.0 V lies below the range
   EXPECT_EQ(Row(7).background, kAnalogNoAnswer);
 
   // Loop 1 leaves the range; its mark stays.
   panel.state().Loop(1).value = 80;
   RunFor(1'000);
-  EXPECT_EQ(Row(1), (LoopRowLook{kAnalogObserved, kWhite, "0.3", "RUST"}));
+  EXPECT_EQ(Row(1), (LoopRowLook{kAnalogObserved, kWhite, "0.3", "RUST", 132}));
   EXPECT_TRUE(window.marked(1));
 
   // Leaving the mode redraws the marked rows at once from what the panel said last.

@@ -127,7 +127,10 @@ struct FakeControlTestView final : test::FakeWidgets<ControlTestView> {
   explicit FakeControlTestView(const LinkEngine& engine) : engine(engine) {}
   void ShowEventRow(int row, const EventRowTexts& texts) override { rows[row] = texts; }
   void SetRowSelected(int row, bool on) override { selected[row] = on; }
-  void SetRowTextColor(int row, ColorRef colour) override { colours[row] = colour; }
+  void SetRowTextColor(int row, ColorRef colour, const std::string& said) override {
+    colours[row] = colour;
+    switched[row] = said;
+  }
   void SetCaption(const std::string& text) override { caption = text; }
   void BeginWaitCursor() override {
     ++waits;
@@ -149,6 +152,7 @@ struct FakeControlTestView final : test::FakeWidgets<ControlTestView> {
   std::map<int, EventRowTexts> rows;
   std::map<int, bool> selected;
   std::map<int, ColorRef> colours;
+  std::map<int, std::string> switched; // what the colour tells in words
   std::string caption;
   int waits = 0;
   bool busyWhileWaiting = true;
@@ -264,6 +268,7 @@ TEST_F(ControlTestOnPanel, ChoosingAnotherControlOrKindClearsTheChoiceAndColours
     host.Answer(MessageAnswer::Yes);
     window.OnOn();
     ASSERT_EQ(view.colours.at(1), kControlTestOnText);
+    ASSERT_EQ(view.switched.at(1), "AAN");
     if (std::string_view(what) == "control") {
       view.Choose(kControls, 1);
       window.OnSelchangeControl();
@@ -279,6 +284,7 @@ TEST_F(ControlTestOnPanel, ChoosingAnotherControlOrKindClearsTheChoiceAndColours
     }
     EXPECT_TRUE(view.SelectedRows().empty());
     EXPECT_EQ(Colours(), std::vector<ColorRef>(8, kPlain));
+    EXPECT_EQ(view.switched.at(1), "");
     for (int row = 1; row <= 8; ++row) EXPECT_FALSE(window.rowSelected(row));
     view.Choose(kControls, 0);
     window.OnSelchangeControl();
@@ -311,6 +317,8 @@ TEST_F(ControlTestOnPanel, OnAsksOnceThenSendsEachChosenRowInOrder) {
   EXPECT_EQ(Sent()[3], Test(3, 1, 14, 4, 0));
   EXPECT_EQ(view.colours.at(1), kControlTestOffText);
   EXPECT_EQ(view.colours.at(4), kControlTestOffText);
+  EXPECT_EQ(view.switched.at(4), "UIT");
+  EXPECT_EQ(view.switched.at(2), "");
 }
 
 TEST_F(ControlTestOnPanel, NothingGoesWithoutAYesOrWithoutAChosenRow) {
@@ -336,6 +344,7 @@ TEST_F(ControlTestOnPanel, ASilenceControlGoesWithoutQuestionAndWithZero) {
   EXPECT_TRUE(host.boxes().empty());
   EXPECT_EQ(Sent(), (std::vector<Payload>{Test(9, 3, 1, 1, 0), Test(9, 3, 1, 2, 0)}));
   EXPECT_EQ(view.colours.at(2), kControlTestOnText);
+  EXPECT_EQ(view.switched.at(2), "STILTE");
   window.OnOff(); // it has no off
   EXPECT_EQ(Sent().size(), 2u);
   // Back to a kind with an off button.

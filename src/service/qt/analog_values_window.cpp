@@ -370,16 +370,16 @@ void Can_values::DrawLoopRow(int loop, const LoopRowLook& look) {
     grid->SetCol(col);
     grid->SetCellBackColor(look.background);
     if (look.text) grid->SetCellForeColor(*look.text);
-    grid->SetCellDescription(TableText(AnalogBackgroundText(look.background)));
+    grid->SetCellDescription(TableText(look.description));
     grid->SetText(ToQString(col == 1 ? look.value : look.state));
   }
 }
 
-void Can_values::SetOutputBackground(int column, ColorRef colour) {
+void Can_values::SetOutputBackground(int column, ColorRef colour, int description) {
   outputs_->SetRow(1);
   outputs_->SetCol(column);
   outputs_->SetCellBackColor(colour);
-  outputs_->SetCellDescription(TableText(AnalogBackgroundText(colour)));
+  outputs_->SetCellDescription(TableText(description));
 }
 
 void Can_values::SetCaption(const std::string& panelText) {

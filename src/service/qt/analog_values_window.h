@@ -60,7 +60,7 @@ public:
 
   // AnalogValuesView
   void DrawLoopRow(int loop, const LoopRowLook& look) override;
-  void SetOutputBackground(int column, ColorRef colour) override;
+  void SetOutputBackground(int column, ColorRef colour, int description) override;
   void SetCaption(const std::string& panelText) override;
 
   CMSFlexGrid* loopGrid(int grid) const { return grid == 0 ? loops1_ : loops2_; }

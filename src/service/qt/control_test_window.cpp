@@ -167,16 +167,12 @@ void Ctest_control::SetRowSelected(int row, bool selected) {
   grid_->SetCellBackColor(selected ? kControlTestSelected : defaultBack_);
 }
 
-void Ctest_control::SetRowTextColor(int row, ColorRef colour) {
-  // What the colour tells is said in words: the button that switched the row.
-  const QString switched = colour == kControlTestOnText    ? on_->text()
-                           : colour == kControlTestOffText ? off_->text()
-                                                           : QString();
+void Ctest_control::SetRowTextColor(int row, ColorRef colour, const std::string& switched) {
   grid_->SetRow(row);
   for (int col = 1; col < kColumns; ++col) {
     grid_->SetCol(col);
     grid_->SetCellForeColor(colour);
-    grid_->SetCellDescription(switched);
+    grid_->SetCellDescription(ToQString(switched));
   }
 }
 

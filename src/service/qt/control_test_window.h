@@ -26,7 +26,7 @@ public:
   // ControlTestView
   void ShowEventRow(int row, const EventRowTexts& texts) override;
   void SetRowSelected(int row, bool selected) override;
-  void SetRowTextColor(int row, ColorRef colour) override;
+  void SetRowTextColor(int row, ColorRef colour, const std::string& switched) override;
   void SetCaption(const std::string& panelText) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
