@@ -169,6 +169,9 @@ TEST(ConfigurationFile, FullConfigurationRoundTripsThroughDisk) {
   CPc_kx700Doc saved;
   saved.AdoptConfiguration(MakeFullConfiguration());
   ASSERT_TRUE(saved.WriteFile(dir.File("full.qnd3"), host));
+  // Byte for byte the file kept with the tests, which the program's own
+  // tests open: a change of the format shows here.
+  EXPECT_EQ(TempDir::Read(dir.File("full.qnd3")), TempDir::Read(KX700_TEST_DATA "/full.qnd3"));
 
   CPc_kx700Doc opened;
   ASSERT_TRUE(opened.ReadFile(dir.File("full.qnd3"), host));

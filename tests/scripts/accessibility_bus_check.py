@@ -197,8 +197,10 @@ TAB, SHIFT_TAB = 0xFF09, 0xFE20
 
 
 def key(symbol):
+    """The role of what the key puts the focus on; None when it moves none."""
+    on.clear()
     Atspi.generate_keyboard_event(symbol, None, Atspi.KeySynthType.SYM)
-    events_until(lambda: False, 0.5)
+    events_until(lambda: bool(on), 3)
     return on[-1] if on else None
 
 
