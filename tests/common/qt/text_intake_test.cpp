@@ -26,6 +26,24 @@ QString NoEuro(QChar c) { return c == QChar(0x20AC) ? QString() : QString(c); }
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
+// A line edit or a multi-line edit with its intake, holding `held`, the caret
+// at its end.
+struct HeldField {
+  HeldField(bool multiLine, TextIntake::Filter filter, qsizetype limit, const QString& held)
+      : widget(multiLine ? static_cast<QWidget*>(&lines) : &line) {
+    if (multiLine) {
+      (new PlainTextIntake(TextIntake(std::move(filter), limit, true), &lines))->Show(held);
+      lines.moveCursor(QTextCursor::End);
+    } else {
+      (new LineEditIntake(TextIntake(std::move(filter), limit), &line))->Show(held);
+      line.end(false);
+    }
+  }
+  QLineEdit line;
+  QPlainTextEdit lines;
+  QWidget* widget;
+};
+
 // An insertion, as a paste, a drop or an input method puts it in, goes where
 // the cursor stands, whatever letters it shares with the text around it:
 // what is left out takes no room, the field's limit cuts the rest, and the
@@ -99,16 +117,8 @@ TEST(TextIntake, AChangeTheFieldTrimmedIsOneUndoStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QLineEdit line;
-    QPlainTextEdit lines;
-    QWidget* field = c.lines ? static_cast<QWidget*>(&lines) : &line;
-    if (c.lines) {
-      (new PlainTextIntake(TextIntake(Carried, 18, true), &lines))->Show(c.held);
-      lines.moveCursor(QTextCursor::End);
-    } else {
-      (new LineEditIntake(TextIntake(Carried, 18), &line))->Show(c.held);
-      line.end(false);
-    }
+    HeldField held(c.lines, Carried, 18, c.held);
+    QWidget* field = held.widget;
     const auto text = [field] { return Utf8(test::FieldText(field)); };
     // A step before: the last character goes.
     test::PressKey(field, Qt::Key_Backspace, Qt::NoModifier);
@@ -158,24 +168,16 @@ TEST(TextIntake, AScreenReadersEditIsOneUndoStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QLineEdit line;
-    QPlainTextEdit lines;
-    QWidget* field = c.lines ? static_cast<QWidget*>(&lines) : &line;
     // A step before: a last character goes.
-    if (c.lines) {
-      (new PlainTextIntake(TextIntake(NoEuro, 4, true), &lines))->Show(c.held + "q");
-      lines.moveCursor(QTextCursor::End);
-    } else {
-      (new LineEditIntake(TextIntake(NoEuro, 6), &line))->Show(c.held + "q");
-      line.end(false);
-    }
+    HeldField held(c.lines, NoEuro, c.lines ? 4 : 6, c.held + "q");
+    QWidget* field = held.widget;
     test::PressKey(field, Qt::Key_Backspace, Qt::NoModifier);
     if (c.lines) {
-      QTextCursor caret = lines.textCursor();
+      QTextCursor caret = held.lines.textCursor();
       caret.setPosition(c.caret);
-      lines.setTextCursor(caret);
+      held.lines.setTextCursor(caret);
     } else {
-      line.setCursorPosition(c.caret);
+      held.line.setCursorPosition(c.caret);
     }
     const std::string stepBefore = Utf8(test::FieldText(field));
     ASSERT_EQ(stepBefore, Utf8(c.held));
