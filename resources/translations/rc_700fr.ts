@@ -1094,6 +1094,13 @@ en cliquant sur son numéro.</translation>
     </message>
 </context>
 <context>
+    <name>kx700::PrintProgress</name>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>kx700::QtDialogRunner</name>
     <message>
         <source>De gekozen pagina&apos;s liggen buiten het rapport, dat pagina 1 tot %1 telt. Er is niets afgedrukt.</source>

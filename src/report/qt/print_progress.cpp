@@ -1,5 +1,6 @@
 #include "report/qt/print_progress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -47,6 +48,8 @@ PrintResult HandOverWithProgress(PrintOrder order, const QString& caption, QWidg
     QProgressDialog progress(parent);
     progress.setWindowTitle(caption);
     progress.setLabelText(names);
+    // In the program's language, as every other button of the program.
+    progress.setCancelButtonText(QCoreApplication::translate("kx700::PrintProgress", "Annuleren"));
     progress.setRange(0, 0);
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);

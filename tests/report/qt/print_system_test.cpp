@@ -254,17 +254,21 @@ TEST_F(PrintSystem, ACancelledJobLeavesNothingQueued) {
   QtDialogRunner dialogs{{}};
   test::BoxCatcher boxes;
   QString shown;
+  QString cancel;
   test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
     server.Freeze();
-    test::WhenModalShows<QProgressDialog>([&shown](QProgressDialog& progress) {
+    test::WhenModalShows<QProgressDialog>([&shown, &cancel](QProgressDialog& progress) {
       shown = progress.labelText();
       test::Screenshot(progress, "print_progress.png");
-      progress.findChild<QPushButton*>()->click();
+      auto* button = progress.findChild<QPushButton*>();
+      cancel = button->text();
+      button->click();
     });
     dialog.accept();
   });
   dialogs.RunPrint(source);
   EXPECT_EQ(shown, QStringLiteral("Magazijn.qnd3\npdf"));
+  EXPECT_EQ(cancel, QStringLiteral("Annuleren"));
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
   server.Thaw();
   ASSERT_TRUE(HandOversEnd());
