@@ -42,7 +42,7 @@ public:
   // The report in a print preview.
   virtual void RunPrintPreview(const ReportSource& report) = 0;
   // The printer and page setup that the next print uses.
-  virtual void RunPrintSetup() = 0;
+  virtual void RunPrintSetup(const ReportSource& report) = 0;
 };
 
 } // namespace kx700

@@ -240,7 +240,7 @@ void CPc_kx700App::OnFilePrint() { seams_.dialogs.RunPrint(reportSource()); }
 
 void CPc_kx700App::OnFilePrintPreview() { seams_.dialogs.RunPrintPreview(reportSource()); }
 
-void CPc_kx700App::OnFilePrintSetup() { seams_.dialogs.RunPrintSetup(); }
+void CPc_kx700App::OnFilePrintSetup() { seams_.dialogs.RunPrintSetup(reportSource()); }
 
 void CPc_kx700App::OnAppAbout() { seams_.dialogs.RunAbout(AboutTextsOf(session())); }
 

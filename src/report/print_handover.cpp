@@ -169,6 +169,13 @@ bool SendDocument(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int job, 
   return cupsFinishDestDocument(http, dest, info) <= IPP_STATUS_OK_CONFLICTING;
 }
 
+// Whether the print server answers: a request for its default printer,
+// whatever the answer, or no server to connect to.
+void Ask(PrintHandover::Shared& shared, http_t* http) {
+  if (http) ippDelete(cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+  shared.Settle(PrintHandover::State::Accepted, {});
+}
+
 void HandOver(PrintHandover::Shared& shared, PrintOrder& order) {
   // A print server that goes away while we write must not end the program.
   sigset_t pipe;
@@ -180,6 +187,7 @@ void HandOver(PrintHandover::Shared& shared, PrintOrder& order) {
   // Until a job is made, giving up ends the hand-over at once.
   Wait wait{shared, OnGiveUp::Stop};
   Connection http = Connect(&shared.stopConnecting, wait);
+  if (order.onlyAsk) return Ask(shared, http.get());
   if (!http) return shared.Settle(PrintHandover::State::Failed, std::string("no print server at ") + cupsServer());
   shared.Answered();
   Dest dest = FindDestination(http.get(), order.printer, &shared.stopConnecting);

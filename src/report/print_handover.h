@@ -16,6 +16,10 @@ struct PrintOrder {
   std::string title;   // the job's name and its document's
   std::vector<std::pair<std::string, std::string>> options;
   std::vector<std::uint8_t> document; // application/pdf
+  // Hands nothing over: only asks the print server whether it answers, as
+  // Qt's print dialogs and printers are about to ask it on the window's
+  // thread. A print server that is not there answers at once.
+  bool onlyAsk = false;
 };
 
 // Hands one print order to the print system (CUPS) on a thread of its own,

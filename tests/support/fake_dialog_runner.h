@@ -45,7 +45,7 @@ public:
   }
   void RunPrint(const ReportSource& report) override { printed.push_back(report.version); }
   void RunPrintPreview(const ReportSource& report) override { previewed.push_back(report.version); }
-  void RunPrintSetup() override { ++printSetups; }
+  void RunPrintSetup(const ReportSource&) override { ++printSetups; }
   void RunParameterSheet(ParameterEditor& editor) override {
     ++parameterSheets;
     if (parameterSheet) parameterSheet(editor);

@@ -61,6 +61,11 @@ void Reroute(QAction* action, QPrintPreviewDialog& dialog, Act act) {
   QObject::connect(action, &QAction::triggered, &dialog, act);
 }
 
+void FailedToPrint(QWidget* parent) {
+  QMessageBox::warning(parent, ProgramCaption(),
+                       QCoreApplication::translate("kx700::QtDialogRunner", "Het afdrukken is mislukt."));
+}
+
 } // namespace
 
 std::optional<CommunicationChoice> QtDialogRunner::RunCommunicationSettings(int requestedPort, int requestedBaud) {
@@ -116,7 +121,21 @@ std::optional<int> QtDialogRunner::RunPanelLanguage(int code) {
   return dialog.languageToSend();
 }
 
+// Qt's print dialog, its page setup and a printer as it is made ask the print system for its printers on the window's
+// thread, where a print server that has stalled would stall the window: it is asked first, off that thread, with the
+// hand-over's window and limit.
+bool QtDialogRunner::PrintSystemAnswers(const ReportSource& report, QWidget* parent) {
+  const std::string printer = printer_ ? printer_->printerName().toStdString() : std::string();
+  switch (AskPrintSystemWithProgress(DocumentTitle(report.documentName).toStdString(), printer, ProgramCaption(),
+                                     parent, printAnswerLimit_)) {
+    case PrintResult::Printed: return true;
+    case PrintResult::Failed: FailedToPrint(parent); return false;
+    default: return false;
+  }
+}
+
 void QtDialogRunner::RunPrint(const ReportSource& report) {
+  if (!PrintSystemAnswers(report, parent_)) return;
   QPrinter& p = printer();
   StartJob(p, report);
   const Paper setUp = PaperOf(p);
@@ -145,14 +164,12 @@ void QtDialogRunner::RunPrint(const ReportSource& report) {
                                                        "tot %1 telt. Er is niets afgedrukt.")
                                .arg(ReportPageCountOn(p, report)));
       break;
-    case PrintResult::Failed:
-      QMessageBox::warning(parent_, caption,
-                           QCoreApplication::translate("kx700::QtDialogRunner", "Het afdrukken is mislukt."));
-      break;
+    case PrintResult::Failed: FailedToPrint(parent_); break;
   }
 }
 
 void QtDialogRunner::RunPrintPreview(const ReportSource& report) {
+  if (!PrintSystemAnswers(report, parent_)) return;
   // The preview shows every page, whatever range the last print had.
   QPrinter& p = printer();
   StartAtAllPages(p);
@@ -167,7 +184,8 @@ void QtDialogRunner::RunPrintPreview(const ReportSource& report) {
     dialog.accept();
   });
   // Its page setup is the program's, and the preview follows the paper.
-  Reroute(PreviewAction(dialog, "Page setup"), dialog, [&dialog, &p] {
+  Reroute(PreviewAction(dialog, "Page setup"), dialog, [this, &dialog, &p, &report] {
+    if (!PrintSystemAnswers(report, &dialog)) return;
     RunPageSetup(p, &dialog);
     if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) preview->updatePreview();
   });
@@ -175,6 +193,8 @@ void QtDialogRunner::RunPrintPreview(const ReportSource& report) {
   if (print) RunPrint(report);
 }
 
-void QtDialogRunner::RunPrintSetup() { RunPageSetup(printer(), parent_); }
+void QtDialogRunner::RunPrintSetup(const ReportSource& report) {
+  if (PrintSystemAnswers(report, parent_)) RunPageSetup(printer(), parent_);
+}
 
 } // namespace kx700

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class QPrinter;
@@ -32,11 +33,16 @@ public:
   std::optional<int> RunPanelLanguage(int code) override;
   void RunPrint(const ReportSource& report) override;
   void RunPrintPreview(const ReportSource& report) override;
-  void RunPrintSetup() override;
+  void RunPrintSetup(const ReportSource& report) override;
   // The printer the print commands share, made when first needed.
   QPrinter& printer();
 
 private:
+  // Whether the print system answers, asked off the window's thread before
+  // anything of Qt's asks it on that thread; a print system that does not
+  // answer is told over `parent`.
+  bool PrintSystemAnswers(const ReportSource& report, QWidget* parent);
+
   SettingLookup settings_;
   QPointer<QWidget> parent_;
   std::chrono::milliseconds printAnswerLimit_;

@@ -17,13 +17,12 @@ using namespace std::chrono_literals;
 constexpr auto kQuietMoment = 300ms;
 constexpr auto kPollInterval = 20ms;
 
-} // namespace
-
-PrintResult HandOverWithProgress(PrintOrder order, const QString& caption, QWidget* parent,
-                                 std::chrono::milliseconds answerLimit) {
-  const QString names = QString::fromStdString(order.title) + QLatin1Char('\n') + QString::fromStdString(order.printer);
-  const std::string printer = order.printer;
-  PrintHandover handover(std::move(order));
+// Waits for the hand-over's answer: after a quiet moment in a small modal
+// window naming `names`, whose Cancel gives the order up; without an answer
+// for `answerLimit` the order is given up. What the print system did not
+// take is told on stderr as `what`.
+PrintResult AwaitAnswer(PrintHandover& handover, const QString& names, const QString& caption, QWidget* parent,
+                        std::chrono::milliseconds answerLimit, const std::string& what) {
   const auto start = std::chrono::steady_clock::now();
   const auto answered = [&handover] { return handover.state() != PrintHandover::State::Running; };
   const auto silent = [&handover, answerLimit] {
@@ -70,9 +69,33 @@ PrintResult HandOverWithProgress(PrintOrder order, const QString& caption, QWidg
   const bool givenUp = (cancelled || !answered()) && handover.GiveUp();
   if (givenUp && cancelled) return PrintResult::Cancelled;
   if (handover.state() == PrintHandover::State::Accepted) return PrintResult::Printed;
-  std::fprintf(stderr, "kx700: the print system did not take the job for %s: %s\n", printer.c_str(),
-               givenUp ? "no answer" : handover.error().c_str());
+  std::fprintf(stderr, "kx700: %s: %s\n", what.c_str(), givenUp ? "no answer" : handover.error().c_str());
   return PrintResult::Failed;
+}
+
+// The document's and the printer's name, a line each.
+QString Names(const std::string& title, const std::string& printer) {
+  QString names = QString::fromStdString(title);
+  if (!printer.empty()) names += QLatin1Char('\n') + QString::fromStdString(printer);
+  return names;
+}
+
+} // namespace
+
+PrintResult HandOverWithProgress(PrintOrder order, const QString& caption, QWidget* parent,
+                                 std::chrono::milliseconds answerLimit) {
+  const QString names = Names(order.title, order.printer);
+  const std::string what = "the print system did not take the job for " + order.printer;
+  PrintHandover handover(std::move(order));
+  return AwaitAnswer(handover, names, caption, parent, answerLimit, what);
+}
+
+PrintResult AskPrintSystemWithProgress(const std::string& title, const std::string& printer, const QString& caption,
+                                       QWidget* parent, std::chrono::milliseconds answerLimit) {
+  PrintOrder question;
+  question.onlyAsk = true;
+  PrintHandover handover(std::move(question));
+  return AwaitAnswer(handover, Names(title, printer), caption, parent, answerLimit, "the print system did not answer");
 }
 
 } // namespace kx700

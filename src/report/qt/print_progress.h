@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <string>
 
 #include "report/qt/report_printer.h"
 
@@ -17,5 +18,14 @@ namespace kx700 {
 // answer for `answerLimit` fails.
 PrintResult HandOverWithProgress(PrintOrder order, const QString& caption, QWidget* parent,
                                  std::chrono::milliseconds answerLimit);
+
+// Asks the print system whether it answers, off the window's thread, before
+// Qt's print dialogs or a new printer ask it on that thread, where a print
+// server that has stalled would stall the window. It waits as a hand-over
+// does, the window naming the document and the printer (when known):
+// Printed when the print system answered or is not there, Cancelled, or
+// Failed without an answer for `answerLimit`.
+PrintResult AskPrintSystemWithProgress(const std::string& title, const std::string& printer, const QString& caption,
+                                       QWidget* parent, std::chrono::milliseconds answerLimit);
 
 } // namespace kx700

@@ -224,9 +224,9 @@ public:
     ModalWatchdog watchdog("Afdrukvoorbeeld");
     qt_.RunPrintPreview(report);
   }
-  void RunPrintSetup() override {
+  void RunPrintSetup(const ReportSource& report) override {
     ModalWatchdog watchdog("Printerinstellingen");
-    qt_.RunPrintSetup();
+    qt_.RunPrintSetup(report);
   }
 
 private:

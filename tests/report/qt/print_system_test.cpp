@@ -80,7 +80,7 @@ TEST_F(PrintSystem, AJobArrivesWholeNamedWithItsCopiesOnThePaperSetUp) {
     sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5")));
     setup.accept();
   });
-  dialogs.RunPrintSetup();
+  dialogs.RunPrintSetup(source);
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
 
   // The pages past the last one on A4, twice.
@@ -274,6 +274,48 @@ TEST_F(PrintSystem, ACancelledJobLeavesNothingQueued) {
   ASSERT_TRUE(HandOversEnd());
   EXPECT_TRUE(server.Jobs().empty());
   EXPECT_FALSE(std::filesystem::exists(server.OutputFile()));
+}
+
+// A print server that stalled before a print command stalls nothing: the
+// print system is asked first, off the window's thread, in the small window
+// that names the document (and the printer, once made). Without an answer
+// the command says that printing failed and opens nothing of Qt's, which
+// would ask the stalled server on the window's thread; Cancel ends it
+// without a word.
+TEST_F(PrintSystem, AStalledPrintServerStallsNoPrintCommand) {
+  const ReportSource source = test::PrintedOnADay(configuration, kDocument);
+  using Command = void (QtDialogRunner::*)(const ReportSource&);
+  struct Case {
+    const char* name;
+    Command command;
+    bool printerMade, cancel;
+    QString shown;
+    QStringList said;
+  };
+  const QStringList failed{QStringLiteral("Het afdrukken is mislukt.")};
+  const Case cases[] = {
+      {"Afdrukken", &QtDialogRunner::RunPrint, true, false, QStringLiteral("Magazijn.qnd3\npdf"), failed},
+      {"Afdrukken, cancelled", &QtDialogRunner::RunPrint, false, true, QStringLiteral("Magazijn.qnd3"), {}},
+      {"Printerinstellingen", &QtDialogRunner::RunPrintSetup, false, false, QStringLiteral("Magazijn.qnd3"), failed},
+      {"Afdrukvoorbeeld", &QtDialogRunner::RunPrintPreview, false, false, QStringLiteral("Magazijn.qnd3"), failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QtDialogRunner dialogs{{}, 1s};
+    if (c.printerMade) dialogs.printer();
+    server.Freeze();
+    test::BoxCatcher boxes;
+    QString shown;
+    test::WhenModalShows<QProgressDialog>([&](QProgressDialog& progress) {
+      shown = progress.labelText();
+      if (c.cancel) progress.findChild<QPushButton*>()->click();
+    });
+    (dialogs.*c.command)(source);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(boxes.texts(), c.said);
+    server.Thaw();
+  }
+  EXPECT_TRUE(server.Jobs().empty());
 }
 
 // What the dialog leaves on the printer goes with the job: paper, way round,
