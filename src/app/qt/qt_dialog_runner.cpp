@@ -94,6 +94,14 @@ QPrinter& QtDialogRunner::printer() {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The report lays itself out from the printable area's top left corner.
     PutPaper(*printer_, PaperOf(*printer_));
+    chosenPrinter_ = printer_->printerName();
+  } else if (printer_->printerName() != chosenPrinter_) {
+    // A print dialog puts the printer picked in it on the printer as it is
+    // picked, and leaves it there when it is cancelled; or it found none
+    // while the print server was away, and left the file printer.
+    const Paper paper = PaperOf(*printer_);
+    printer_->setPrinterName(chosenPrinter_);
+    PutPaper(*printer_, paper);
   }
   return *printer_;
 }
@@ -121,9 +129,9 @@ std::optional<int> QtDialogRunner::RunPanelLanguage(int code) {
   return dialog.languageToSend();
 }
 
-// Qt's print dialog, its page setup and a printer as it is made ask the print system for its printers on the window's
-// thread, where a print server that has stalled would stall the window: it is asked first, off that thread, with the
-// hand-over's window and limit.
+// Qt's print dialog, its page setup and a printer as it is made or changed ask the print system for its printers on
+// the window's thread, where a print server that has stalled would stall the window: it is asked first, off that
+// thread, with the hand-over's window and limit.
 bool QtDialogRunner::PrintSystemAnswers(const ReportSource& report, QWidget* parent) {
   const std::string printer = printer_ ? printer_->printerName().toStdString() : std::string();
   switch (AskPrintSystemWithProgress(DocumentTitle(report.documentName).toStdString(), printer, ProgramCaption(),
@@ -148,7 +156,9 @@ void QtDialogRunner::RunPrint(const ReportSource& report) {
   dialog.setMinMax(1, std::max(1, MostReportPagesOn(p, report)));
   const PrintDialogProperties properties(dialog, setUp);
   const bool accepted = dialog.exec() == QDialog::Accepted;
-  PutPaper(p, accepted ? properties.chosen().value_or(setUp) : setUp);
+  // A cancelled dialog leaves the printer and its paper as they were.
+  if (accepted) chosenPrinter_ = p.printerName();
+  PutPaper(printer(), accepted ? properties.chosen().value_or(setUp) : setUp);
   if (!accepted) return;
   const QString caption = ProgramCaption();
   const auto handOver = [&](PrintOrder order) {

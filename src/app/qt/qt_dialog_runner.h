@@ -34,7 +34,8 @@ public:
   void RunPrint(const ReportSource& report) override;
   void RunPrintPreview(const ReportSource& report) override;
   void RunPrintSetup(const ReportSource& report) override;
-  // The printer the print commands share, made when first needed.
+  // The printer the print commands share, made when first needed; the one
+  // last printed on, or the print system's default.
   QPrinter& printer();
 
 private:
@@ -47,6 +48,7 @@ private:
   QPointer<QWidget> parent_;
   std::chrono::milliseconds printAnswerLimit_;
   std::unique_ptr<QPrinter> printer_;
+  QString chosenPrinter_; // empty: a file
 };
 
 } // namespace kx700

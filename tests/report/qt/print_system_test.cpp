@@ -318,6 +318,42 @@ TEST_F(PrintSystem, AStalledPrintServerStallsNoPrintCommand) {
   EXPECT_TRUE(server.Jobs().empty());
 }
 
+// A cancelled print dialog leaves the printer and its paper as they were,
+// whatever printer was picked in it; also the file printer it offered alone
+// while the print server was away, once the server is back.
+TEST_F(PrintSystem, ACancelledPrintDialogLeavesThePrinterAsItWas) {
+  const ReportSource source = test::PrintedOnADay(configuration, kDocument);
+  QtDialogRunner dialogs{{}};
+  QPrinter& printer = dialogs.printer();
+  PutPaper(printer, {QPageSize(QPageSize::A5)});
+  const auto pickAndCancel = [](const QString& pick) {
+    test::WhenModalShows<QPrintDialog>([pick](QPrintDialog& dialog) {
+      auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+      if (!pick.isEmpty()) printers->setCurrentIndex(printers->findText(pick));
+      dialog.reject();
+    });
+  };
+  pickAndCancel(QStringLiteral("refuse"));
+  dialogs.RunPrint(source);
+  EXPECT_EQ(printer.printerName(), QStringLiteral("pdf"));
+  EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+
+  server.Stop();
+  pickAndCancel({});
+  dialogs.RunPrint(source);
+  const test::PrivatePrintServer back;
+  ASSERT_TRUE(back.running());
+  QString paperShown;
+  test::WhenModalShows<QPageSetupDialog>([&paperShown](QPageSetupDialog& setup) {
+    paperShown = test::PaperBox(setup)->currentText();
+    setup.reject();
+  });
+  dialogs.RunPrintSetup(source);
+  EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+  EXPECT_EQ(printer.printerName(), QStringLiteral("pdf"));
+  EXPECT_EQ(paperShown, QStringLiteral("A5"));
+}
+
 // What the dialog leaves on the printer goes with the job: paper, way round,
 // copies, collation, two-sided printing and the properties, all but a page
 // range (only the pages chosen are drawn).
