@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
@@ -233,10 +234,82 @@ void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QStri
   }
 }
 
+AccessibleSpinBox::AccessibleSpinBox(QAbstractSpinBox* box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+QAbstractSpinBox* AccessibleSpinBox::box() const { return static_cast<QAbstractSpinBox*>(widget()); }
+
+// The line edit inside is no child of the box to a screen reader; its
+// interface lives in Qt's registry as every other.
+AccessibleLineEdit& AccessibleSpinBox::edit() const {
+  auto* line = box()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  return *static_cast<AccessibleLineEdit*>(QAccessible::queryAccessibleInterface(line));
+}
+
+QString AccessibleSpinBox::text(QAccessible::Text t) const {
+  if (t == QAccessible::Value) return box()->text();
+  return QAccessibleWidget::text(t);
+}
+
+void* AccessibleSpinBox::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(t);
+}
+
+void AccessibleSpinBox::addSelection(int startOffset, int endOffset) { edit().addSelection(startOffset, endOffset); }
+QString AccessibleSpinBox::attributes(int offset, int* startOffset, int* endOffset) const {
+  return edit().attributes(offset, startOffset, endOffset);
+}
+int AccessibleSpinBox::cursorPosition() const { return edit().cursorPosition(); }
+QRect AccessibleSpinBox::characterRect(int offset) const { return edit().characterRect(offset); }
+int AccessibleSpinBox::selectionCount() const { return edit().selectionCount(); }
+int AccessibleSpinBox::offsetAtPoint(const QPoint& point) const { return edit().offsetAtPoint(point); }
+void AccessibleSpinBox::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  edit().selection(selectionIndex, startOffset, endOffset);
+}
+QString AccessibleSpinBox::text(int startOffset, int endOffset) const { return edit().text(startOffset, endOffset); }
+QString AccessibleSpinBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                            int* endOffset) const {
+  return edit().textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+}
+QString AccessibleSpinBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                           int* endOffset) const {
+  return edit().textAfterOffset(offset, boundaryType, startOffset, endOffset);
+}
+QString AccessibleSpinBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                        int* endOffset) const {
+  return edit().textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+void AccessibleSpinBox::removeSelection(int selectionIndex) { edit().removeSelection(selectionIndex); }
+void AccessibleSpinBox::setCursorPosition(int position) { edit().setCursorPosition(position); }
+void AccessibleSpinBox::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  edit().setSelection(selectionIndex, startOffset, endOffset);
+}
+int AccessibleSpinBox::characterCount() const { return edit().characterCount(); }
+void AccessibleSpinBox::scrollToSubstring(int startIndex, int endIndex) {
+  edit().scrollToSubstring(startIndex, endIndex);
+}
+void AccessibleSpinBox::deleteText(int startOffset, int endOffset) { edit().deleteText(startOffset, endOffset); }
+void AccessibleSpinBox::insertText(int offset, const QString& text) { edit().insertText(offset, text); }
+void AccessibleSpinBox::replaceText(int startOffset, int endOffset, const QString& text) {
+  edit().replaceText(startOffset, endOffset, text);
+}
+
+QVariant AccessibleSpinBox::currentValue() const { return box()->property("value"); }
+void AccessibleSpinBox::setCurrentValue(const QVariant& value) { box()->setProperty("value", value); }
+QVariant AccessibleSpinBox::maximumValue() const { return box()->property("maximum"); }
+QVariant AccessibleSpinBox::minimumValue() const { return box()->property("minimum"); }
+QVariant AccessibleSpinBox::minimumStepSize() const { return box()->property("singleStep"); }
+
 namespace {
 
-// The program's own interfaces for Qt's line edits and combo boxes.
+// The program's own interfaces for Qt's line edits, spin boxes and combo
+// boxes, whatever class derives from them.
 QAccessibleInterface* ProgramInterfaces(const QString& classname, QObject* object) {
+  // Qt has interfaces of its own for some spin boxes: every spin box is
+  // taken at its own class.
+  if (auto* box = qobject_cast<QAbstractSpinBox*>(object)) return new AccessibleSpinBox(box);
   if (classname == QLatin1String("QLineEdit")) {
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return new AccessibleLineEdit(edit);
   } else if (classname == QLatin1String("QComboBox")) {

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+class QAbstractSpinBox;
 class QLineEdit;
 
 namespace kx700 {
@@ -59,9 +60,60 @@ private:
   QLineEdit* edit() const;
 };
 
-// Makes every line edit and combo box of the program answer screen readers
-// through AccessibleLineEdit and AccessibleComboBox. Once, after the
-// application object is made.
+// The spin boxes (dates, times, numbers) as a screen reader sees them: as Qt
+// shows a spin box, but their text is that of the line edit inside, through
+// AccessibleLineEdit. Qt's own spin box answers for its text with Qt's line
+// edit interface, which stalls as above.
+class AccessibleSpinBox final : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface,
+                                public QAccessibleValueInterface {
+public:
+  explicit AccessibleSpinBox(QAbstractSpinBox* box);
+
+  QString text(QAccessible::Text t) const override;
+  void* interface_cast(QAccessible::InterfaceType t) override;
+
+  // QAccessibleTextInterface, QAccessibleEditableTextInterface: the line
+  // edit's
+  void addSelection(int startOffset, int endOffset) override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+  int cursorPosition() const override;
+  QRect characterRect(int offset) const override;
+  int selectionCount() const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  QString text(int startOffset, int endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+  void removeSelection(int selectionIndex) override;
+  void setCursorPosition(int position) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int characterCount() const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+  void deleteText(int startOffset, int endOffset) override;
+  void insertText(int offset, const QString& text) override;
+  void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+  // QAccessibleValueInterface, as Qt's: the box's value where it has one
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant& value) override;
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
+
+private:
+  QAbstractSpinBox* box() const;
+  AccessibleLineEdit& edit() const;
+};
+
+// Makes every line edit, spin box and combo box of the program answer screen
+// readers through AccessibleLineEdit, AccessibleSpinBox and
+// AccessibleComboBox. Once, after the application object is made.
 void InstallAccessibleInterfaces();
 
 } // namespace kx700

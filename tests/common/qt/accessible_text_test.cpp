@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 namespace kx700 {
 namespace {
@@ -60,6 +62,52 @@ TEST(AccessibleText, EveryOffsetIsAnswered) {
     EXPECT_EQ(iface->textAtOffset(length + 1, QAccessible::WordBoundary, &start, &end), QString());
     EXPECT_EQ(std::pair(start, end), std::pair(-1, -1));
   }
+}
+
+// A spin box (a date, a time, a number) answers for the text of its line
+// edit in the same way, and is otherwise read as Qt's own: a spin box named
+// by its label, holding its text and its value, editable through its text.
+TEST(AccessibleText, ASpinBoxAnswersEveryOffsetAndReadsAsBefore) {
+  QWidget form;
+  auto* label = new QLabel(QStringLiteral("&Datum"), &form);
+  auto* date = new QDateEdit(QDate(2026, 12, 9), &form);
+  date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  label->setBuddy(date);
+  auto* pages = new QSpinBox(&form);
+  pages->setRange(1, 40);
+  pages->setValue(12);
+  pages->setSuffix(QStringLiteral(" pagina's"));
+  for (QWidget* box : {static_cast<QWidget*>(date), static_cast<QWidget*>(pages)}) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    EXPECT_NE(dynamic_cast<AccessibleSpinBox*>(iface), nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int length = text->characterCount();
+    for (int kind = QAccessible::CharBoundary; kind <= QAccessible::NoBoundary; ++kind) {
+      for (int offset = -1; offset <= length + 1; ++offset) {
+        int start = -5, end = -5;
+        text->textBeforeOffset(offset, QAccessible::TextBoundaryType(kind), &start, &end);
+        text->textAfterOffset(offset, QAccessible::TextBoundaryType(kind), &start, &end);
+        text->textAtOffset(offset, QAccessible::TextBoundaryType(kind), &start, &end);
+      }
+    }
+    EXPECT_EQ(iface->role(), QAccessible::SpinBox);
+    EXPECT_EQ(iface->text(QAccessible::Value), text->text(0, length));
+  }
+  QAccessibleInterface* dateIface = QAccessible::queryAccessibleInterface(date);
+  EXPECT_EQ(dateIface->text(QAccessible::Name), QStringLiteral("Datum"));
+  int start = -5, end = -5;
+  EXPECT_EQ(dateIface->textInterface()->textAtOffset(10, QAccessible::WordBoundary, &start, &end),
+            QStringLiteral("2026"));
+  dateIface->editableTextInterface()->replaceText(6, 10, QStringLiteral("2027"));
+  EXPECT_EQ(date->date(), QDate(2027, 12, 9));
+
+  QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(pages)->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue(), QVariant(12));
+  EXPECT_EQ(value->maximumValue(), QVariant(40));
+  value->setCurrentValue(7);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(pages)->text(QAccessible::Value), QStringLiteral("7 pagina's"));
 }
 
 // A line edit is still read and edited as Qt's own: named by its label,
