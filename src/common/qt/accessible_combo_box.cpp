@@ -42,9 +42,9 @@ QString AccessibleComboBox::text(QAccessible::Text t) const {
   QString text;
   switch (t) {
     case QAccessible::Name:
-      // Its accessible name where it has one; else its value, as a combo box
-      // is read on this desktop, its label being a relation.
-      text = box()->accessibleName();
+      // Its accessible name or its label, as every other input's; else its
+      // value, as Qt reads a combo box on this desktop.
+      text = QAccessibleWidget::text(t);
       if (text.isEmpty()) text = box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
       break;
     case QAccessible::Value: text = box()->isEditable() ? box()->lineEdit()->text() : box()->currentText(); break;

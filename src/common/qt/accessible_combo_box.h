@@ -7,10 +7,10 @@ class QComboBox;
 namespace kx700 {
 
 // The program's combo boxes as a screen reader sees them: as Qt shows a combo
-// box, but named by their accessible name where they have one. Qt 6.4 names a
-// combo box by its current item on Linux whatever its accessible name, so
-// that the event, module and address of a control's row, which have no label
-// of their own, all read as their values.
+// box, but named as every other input, by their accessible name or their
+// label. Qt 6.4 names a combo box by its current item on Linux, whatever its
+// name or label, so that the event, module and address of a control's row
+// and the labelled boxes of the pages all read as their values.
 class AccessibleComboBox final : public QAccessibleWidget {
 public:
   explicit AccessibleComboBox(QComboBox* box);

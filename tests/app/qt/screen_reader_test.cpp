@@ -163,10 +163,10 @@ TEST(ScreenReader, ValueLabelsReadTheirValueAndCaptionsLabelThem) {
          return analog.loopTextLine();
        },
        "Zolder oost", "", "Lustekst"},
-      // Inputs: an edit is named by its caption, a combo box reads its value.
+      // Inputs: an edit and a combo box are named by their captions.
       {"other port", &communication, [&] { return communication.findChild<QLineEdit*>("otherPort"); }, "Andere",
        "Andere|Com. poort", ""},
-      {"baud rate", &communication, [&] { return communication.findChild<QComboBox*>("baud"); }, "9600", "Baudrate",
+      {"baud rate", &communication, [&] { return communication.findChild<QComboBox*>("baud"); }, "Baudrate", "Baudrate",
        ""},
   };
   for (const Case& c : cases) {

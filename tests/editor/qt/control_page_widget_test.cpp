@@ -185,9 +185,9 @@ TEST(ActionsPageWidget, ARelayTextAndAControlNameTakeWhatThePanelCarries) {
 }
 
 // Every input of every page says what it is to a screen reader: by a name of
-// its own or by its label; a combo box's value is no name (Qt names a combo
-// box by its value where it has nothing else). A control row's combo boxes
-// are named after their row and column.
+// its own or by its label, a combo box too (Qt names a combo box by its value
+// on this desktop, whatever its label). A control row's combo boxes are named
+// after their row and column.
 TEST(ControlPageWidget, EveryInputOfEveryPageHasAName) {
   Sheet s;
   for (EditorPageKind kind : s.editor->pages()) {
@@ -203,8 +203,10 @@ TEST(ControlPageWidget, EveryInputOfEveryPageHasAName) {
       ASSERT_NE(accessible, nullptr);
       EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << w->metaObject()->className();
       if (auto* box = qobject_cast<QComboBox*>(w)) {
-        const bool labelled = !accessible->relations(QAccessible::Label).isEmpty();
-        EXPECT_TRUE(!box->accessibleName().isEmpty() || labelled) << box->currentText().toStdString();
+        const auto labels = accessible->relations(QAccessible::Label);
+        const QString own = labels.isEmpty() ? box->accessibleName() : labels.front().first->text(QAccessible::Name);
+        EXPECT_FALSE(own.isEmpty()) << box->currentText().toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), own);
       }
     }
   }
