@@ -24,6 +24,15 @@ namespace {
 
 constexpr int kColumnTwips[kLogbookColumns] = {370, 2600, 4500, 1040, 785};
 
+// A combo box makes its line edit as it becomes editable. Made so at once, the
+// line edit stands beside the box in the window's focus chain, so that
+// Shift+Tab goes back where Tab came from instead of to the box.
+QComboBox* EditableComboBox(QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setEditable(true);
+  return box;
+}
+
 } // namespace
 
 CLogboek::CLogboek(const LogbookSession& session, QWidget* parent)
@@ -31,7 +40,7 @@ CLogboek::CLogboek(const LogbookSession& session, QWidget* parent)
       session_(session),
       model_(session.entries),
       grid_(new CMSFlexGrid(this)),
-      column_(new QComboBox(this)),
+      column_(EditableComboBox(this)),
       search_(new QLineEdit(this)),
       searchButton_(new QPushButton(this)),
       textExport_(new QPushButton(this)),
@@ -52,7 +61,6 @@ CLogboek::CLogboek(const LogbookSession& session, QWidget* parent)
   }
   search_->setMaxLength(static_cast<int>(kLogbookSearchLength));
   search_->setAccessibleName(tr("Zoektekst"));
-  column_->setEditable(true);
   // What is typed there selects no column; it never becomes one.
   column_->setInsertPolicy(QComboBox::NoInsert);
   column_->setAccessibleName(tr("Zoeken in"));
@@ -152,11 +160,14 @@ void CLogboek::HighlightRow(int row) {
   const int before = model_.Highlight(row);
   if (before > 0 && before != row) PaintRowColour(before, kWhite);
   PaintRowColour(row, model_.highlightColour());
-  // The highlighted row is the grid's current row.
-  grid_->SetRow(row);
-  grid_->SetCol(1);
-  grid_->MakeCurrent();
-  grid_->scrollToItem(grid_->item(row, 1));
+  // The highlighted row is the grid's current row; on it the current cell
+  // stays where the user moved it along the row.
+  if (grid_->currentRow() != row) {
+    grid_->SetRow(row);
+    grid_->SetCol(1);
+    grid_->MakeCurrent();
+  }
+  grid_->scrollToItem(grid_->currentItem());
 }
 
 void CLogboek::OnSearch() {

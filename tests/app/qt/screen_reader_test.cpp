@@ -7,12 +7,14 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <string>
@@ -247,7 +249,21 @@ std::vector<std::string> UnnamedInputs(QWidget& window) {
   return unnamed;
 }
 
-// Every input of every service window and dialog has a name of its own.
+// The inputs that Tab (or Shift+Tab) visits from the window's focus, once
+// round the window, back to where it began.
+std::vector<QWidget*> TabRound(Qt::Key key) {
+  std::vector<QWidget*> round;
+  QWidget* start = QApplication::focusWidget();
+  for (int i = 0; i < 100 && QApplication::focusWidget(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    round.push_back(QApplication::focusWidget());
+    if (round.back() == start) break;
+  }
+  return round;
+}
+
+// Every input of every service window and dialog has a name of its own, and
+// Shift+Tab goes back through the window's inputs as Tab goes forward.
 TEST(ScreenReader, EveryInputOfTheWindowsHasANameOfItsOwn) {
   test::AppBench bench;
   bench.RunFor(100);
@@ -269,6 +285,14 @@ TEST(ScreenReader, EveryInputOfTheWindowsHasANameOfItsOwn) {
     SCOPED_TRACE(window->metaObject()->className());
     window->show();
     EXPECT_EQ(UnnamedInputs(*window), std::vector<std::string>{});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Back from where a round of Tab ended: the same inputs the other way.
+    if (QApplication::focusWidget()) {
+      std::vector<QWidget*> forward = TabRound(Qt::Key_Tab);
+      std::reverse(forward.begin(), forward.end() - 1);
+      EXPECT_EQ(TabRound(Qt::Key_Backtab), forward);
+    }
     window->hide();
   }
 }

@@ -171,6 +171,31 @@ TEST(LogbookWindow, ASearchMovesTheCurrentRowOnce) {
   EXPECT_EQ(window.model().highlighted(), 3);
 }
 
+// The arrow keys move the current cell within the grid, one move for each
+// key: up and down the highlighted row follows, left and right the cell
+// goes along the row and the row stays highlighted.
+TEST(LogbookWindow, TheArrowKeysMoveAlongAndDownTheGrid) {
+  SmallLogbook l;
+  CLogboek window(l.Session());
+  window.show();
+  auto* grid = window.findChild<CMSFlexGrid*>();
+  grid->setFocus();
+  QSignalSpy moves(grid->selectionModel(), &QItemSelectionModel::currentChanged);
+  struct Step {
+    Qt::Key key;
+    int row, column;
+  };
+  for (const Step step : {Step{Qt::Key_Right, 1, 2}, Step{Qt::Key_Right, 1, 3}, Step{Qt::Key_Down, 2, 3},
+                          Step{Qt::Key_End, 2, 4}, Step{Qt::Key_Left, 2, 3}, Step{Qt::Key_Up, 1, 3}}) {
+    SCOPED_TRACE(step.key);
+    moves.clear();
+    QTest::keyClick(grid, step.key);
+    EXPECT_EQ(std::pair(grid->currentRow(), grid->currentColumn()), std::pair(step.row, step.column));
+    EXPECT_EQ(window.model().highlighted(), step.row);
+    EXPECT_EQ(moves.count(), 1);
+  }
+}
+
 // The Enter key of the numeric keypad searches as the main one does.
 TEST(LogbookWindow, KeypadEnterSearches) {
   SmallLogbook l;
