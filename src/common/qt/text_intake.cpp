@@ -292,8 +292,9 @@ PlainTextIntake::PlainTextIntake(TextIntake intake, QPlainTextEdit* edit)
   connect(edit, &QPlainTextEdit::textChanged, this, &PlainTextIntake::OnChanged);
   // Where an edit ends, whether it moved the caret (typing, a paste) or not
   // (a screen reader's insertion).
-  connect(edit->document(), &QTextDocument::contentsChange, this,
-          [this](int position, int, int added) { changedEnd_ = position + added; });
+  connect(edit->document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+    change_ = Change{position, removed, added};
+  });
   edit->installEventFilter(this);
 }
 
@@ -315,15 +316,35 @@ PlainTextIntake* PlainTextIntake::Of(const QPlainTextEdit* edit) {
   return edit->findChild<PlainTextIntake*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+
+// Where the change ends in `now`, the text it left. Qt tells an edit at the
+// start of the text as its whole first line replaced: of what it tells as
+// taken out and put in, the end the two have alike may be untouched, so the
+// edit ends where the caret went with it, or else as early as it can.
+int ChangeEnd(const QString& before, const QString& now, int position, int removed, int added, int caret) {
+  if (position != 0 || removed == 0) return position + added;
+  const QStringView was = QStringView(before).left(std::min<qsizetype>(removed, before.size()));
+  const QStringView put = QStringView(now).left(std::min<qsizetype>(added, now.size()));
+  qsizetype same = 0;
+  while (same < was.size() && same < put.size() && was[was.size() - 1 - same] == put[put.size() - 1 - same]) ++same;
+  const int latest = static_cast<int>(put.size());
+  const int earliest = static_cast<int>(put.size() - same);
+  return caret >= earliest && caret <= latest ? caret : earliest;
+}
+
+} // namespace
+
 void PlainTextIntake::OnChanged() {
   const QString now = PlainTextOf(*edit_);
   const int caret = edit_->textCursor().position();
-  const int end = std::exchange(changedEnd_, std::nullopt).value_or(caret);
   const QString before = intake_.held();
+  const std::optional<Change> change = std::exchange(change_, std::nullopt);
+  const int end = change ? ChangeEnd(before, now, change->position, change->removed, change->added, caret) : caret;
   const QSignalBlocker quiet(edit_);
   if (!edit_->isEnabled()) {
     if (now != before) edit_->setPlainText(before);
-    changedEnd_.reset();
+    change_.reset();
     return;
   }
   const TextIntake::Taken taken = intake_.Weigh(now, end);
@@ -334,10 +355,12 @@ void PlainTextIntake::OnChanged() {
   // a redo brings back only what the field took.
   QTextDocument& document = *edit_->document();
   if (document.isUndoAvailable()) document.undo();
+  // The edit block starts where what goes in does: an undo puts the caret
+  // there.
   QTextCursor put(&document);
   if (PlainTextOf(*edit_) == before) {
-    put.beginEditBlock();
     put.setPosition(static_cast<int>(taken.head));
+    put.beginEditBlock();
     put.setPosition(static_cast<int>(taken.head + taken.replaced), QTextCursor::KeepAnchor);
     put.insertText(taken.put);
   } else {
@@ -349,8 +372,8 @@ void PlainTextIntake::OnChanged() {
     while (head < shorter && now[head] == taken.text[head]) ++head;
     qsizetype tail = 0;
     while (tail < shorter - head && now[now.size() - 1 - tail] == taken.text[taken.text.size() - 1 - tail]) ++tail;
-    put.joinPreviousEditBlock();
     put.setPosition(static_cast<int>(head));
+    put.joinPreviousEditBlock();
     put.setPosition(static_cast<int>(now.size() - tail), QTextCursor::KeepAnchor);
     put.insertText(taken.text.mid(head, taken.text.size() - head - tail));
   }
@@ -360,7 +383,7 @@ void PlainTextIntake::OnChanged() {
   QTextCursor at = edit_->textCursor();
   at.setPosition(std::min(caret == end ? taken.cursor : caret, static_cast<int>(taken.text.size())));
   edit_->setTextCursor(at);
-  changedEnd_.reset();
+  change_.reset();
 }
 
 QString PlainTextOf(const QPlainTextEdit& edit) {

@@ -129,7 +129,12 @@ private:
 
   QPlainTextEdit* edit_;
   TextIntake intake_;
-  std::optional<int> changedEnd_;
+  // The last change of the document as Qt tells it: where, what it took
+  // out, what it put in.
+  struct Change {
+    int position, removed, added;
+  };
+  std::optional<Change> change_;
 };
 
 // The text of a multi-line edit as it holds it, with '\n' between its lines.

@@ -45,7 +45,8 @@ struct HeldField {
 };
 
 // An insertion, as a paste, a drop or an input method puts it in, goes where
-// the cursor stands, whatever letters it shares with the text around it:
+// the cursor stands, whatever letters it shares with the text around it,
+// in a line edit and in a multi-line edit, at the start of the text too:
 // what is left out takes no room, the field's limit cuts the rest, and the
 // cursor ends after what went in.
 TEST(TextIntake, AnInsertionGoesInWhereTheCursorStands) {
@@ -56,6 +57,7 @@ TEST(TextIntake, AnInsertionGoesInWhereTheCursorStands) {
     QString kept;
     int cursor;
     int limit = 3;
+    bool linesOnly = false; // a text of lines, a line break taking two
   };
   const QString euro(QChar(0x20AC));
   const Case cases[] = {
@@ -72,17 +74,33 @@ TEST(TextIntake, AnInsertionGoesInWhereTheCursorStands) {
       {"a" + euro + "c", 1, 2, euro + "x", "a" + euro + "c", 2},                    // what it replaces may stay
       {"ae", 0, 2, QString::fromUtf8("ae\u0301"), QString::fromUtf8("a\u00e9"), 2}, // an accent after its letter
       {"e", 1, 1, QString::fromUtf8("\u0301"), QString::fromUtf8("\u00e9"), 1},
+      // At the start of a text of lines, which Qt tells as its whole first
+      // line replaced.
+      {"Straat 1\n9000 Gent", 0, 0, "Postbus 1 and a lot more text here ok, and more",
+       "Postbus 1 and a lot more text hStraat 1\n9000 Gent", 31, 50, true},
+      {"Lijn " + euro + "1\nLijn 2", 0, 0, euro, "Lijn " + euro + "1\nLijn 2", 0, 50, true},
+      {"Lijn " + euro + "1\nLijn 2", 0, 0, euro + "\n", "\nLijn " + euro + "1\nLijn 2", 1, 50, true},
+      {"ab\ncd", 0, 2, "x", "x\ncd", 1, 50, true},
+      {"ab\ncd", 0, 1, "bbbb", "bbbb\ncd", 3, 8, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Utf8(c.held + " + " + c.inserted));
-    QLineEdit edit;
-    auto* intake = new LineEditIntake(TextIntake(NoEuro, c.limit), &edit);
-    intake->Show(c.held);
-    edit.setSelection(c.from, c.to - c.from);
-    if (c.from == c.to) edit.setCursorPosition(c.from);
-    test::PasteText(&edit, c.inserted);
-    EXPECT_EQ(Utf8(edit.text()), Utf8(c.kept));
-    EXPECT_EQ(edit.cursorPosition(), c.cursor);
+    for (const bool lines : {false, true}) {
+      if (c.linesOnly && !lines) continue;
+      SCOPED_TRACE(Utf8(c.held + " + " + c.inserted) + (lines ? " (lines)" : ""));
+      HeldField field(lines, NoEuro, c.limit, c.held);
+      if (lines) {
+        QTextCursor at = field.lines.textCursor();
+        at.setPosition(c.from);
+        at.setPosition(c.to, QTextCursor::KeepAnchor);
+        field.lines.setTextCursor(at);
+      } else {
+        field.line.setSelection(c.from, c.to - c.from);
+        if (c.from == c.to) field.line.setCursorPosition(c.from);
+      }
+      test::PasteText(field.widget, c.inserted);
+      EXPECT_EQ(Utf8(test::FieldText(field.widget)), Utf8(c.kept));
+      EXPECT_EQ(lines ? field.lines.textCursor().position() : field.line.cursorPosition(), c.cursor);
+    }
   }
 }
 
@@ -133,6 +151,10 @@ TEST(TextIntake, AChangeTheFieldTrimmedIsOneUndoStep) {
     EXPECT_EQ(text(), Utf8(c.kept));
     test::PressKey(field, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), stepBefore);
+    // The caret goes back to where the change was, at the end of the text
+    // here, as after an undo of a change the field took whole.
+    EXPECT_EQ(c.lines ? held.lines.textCursor().position() : held.line.cursorPosition(),
+              static_cast<int>(stepBefore.size()));
     test::PressKey(field, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), Utf8(c.held));
     test::PressKey(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
