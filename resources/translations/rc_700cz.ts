@@ -635,6 +635,14 @@
         <source>BASISRELAIS: Relais 1,2 en 3 zijn beveiligde sirenekringen. - Relais 8 is fail safe.</source>
         <translation>ZÁKLADNÍ RELÉ: relé 1, 2 a 3 jsou hlídané sirénové okruhy. - Relé 8 je typu fail-safe.</translation>
     </message>
+    <message>
+        <source>Toevoegen sturing</source>
+        <translation>Přidat ovládání</translation>
+    </message>
+    <message>
+        <source>Sturing</source>
+        <translation>Ovládání</translation>
+    </message>
 </context>
 <context>
     <name>kx700::Cdocu</name>

@@ -635,6 +635,14 @@
         <source>BASISRELAIS: Relais 1,2 en 3 zijn beveiligde sirenekringen. - Relais 8 is fail safe.</source>
         <translation>BASE RELAYS: relays 1, 2 and 3 are monitored siren circuits. - Relay 8 is fail-safe.</translation>
     </message>
+    <message>
+        <source>Toevoegen sturing</source>
+        <translation>Add control</translation>
+    </message>
+    <message>
+        <source>Sturing</source>
+        <translation>Control</translation>
+    </message>
 </context>
 <context>
     <name>kx700::Cdocu</name>

@@ -635,6 +635,14 @@
         <source>BASISRELAIS: Relais 1,2 en 3 zijn beveiligde sirenekringen. - Relais 8 is fail safe.</source>
         <translation>RELAIS DE BASE: les relais 1, 2 et 3 sont des sorties sirène surveillées. - Le relais 8 est un relais FAIL SAFE.</translation>
     </message>
+    <message>
+        <source>Toevoegen sturing</source>
+        <translation>Ajouter un asservissement</translation>
+    </message>
+    <message>
+        <source>Sturing</source>
+        <translation>Asservissement</translation>
+    </message>
 </context>
 <context>
     <name>kx700::Cdocu</name>

@@ -170,7 +170,8 @@ bool Ccontrol::eventFilter(QObject* watched, QEvent* event) {
 std::optional<int> Ccontrol::ChooseNumber(int preset) {
   Cadd dialog(this);
   dialog.SetNumber(preset);
-  dialog.SetParams(TableText(106), TableText(105), 1, ControlPage::kLimit);
+  // The dialog's own words, translated as every dialog caption is.
+  dialog.SetParams(tr("Toevoegen sturing"), tr("Sturing"), 1, ControlPage::kLimit);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.number();
 }

@@ -9,17 +9,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <optional>
 
 #include "editor/qt/actions_page_widget.h"
 #include "editor/qt/control_page_widget.h"
+#include "editor/qt/number_dialog.h"
 #include "editor/qt/parameter_sheet.h"
 #include "model/model_fixtures.h"
 #include "support/fake_message_host.h"
 #include "support/qt/text_routes.h"
+#include "support/qt/when_modal_shows.h"
 #include "support/qt/widget_helpers.h"
+#include "support/scoped_text_language.h"
 
 namespace kx700 {
 namespace {
@@ -182,6 +186,42 @@ TEST(ActionsPageWidget, ARelayTextAndAControlNameTakeWhatThePanelCarries) {
   EXPECT_EQ(s.document.relayTexts.front().Text(RelayTextRecord::kTexts, RelayTextRecord::kTextWidth),
             "AB\xE9"
             "CDi");
+}
+
+// The number dialog of Toevoegen speaks the dialog's own words in every
+// language, not the text tables' (which English leaves empty and Czech takes
+// from the Dutch table).
+TEST(ControlPageWidget, TheNumberDialogSpeaksTheProgramsLanguage) {
+  struct Language {
+    const char* qm;
+    TextLanguage tables;
+    const char* caption;
+    const char* label;
+  };
+  for (const Language language :
+       {Language{"", TextLanguage::Dutch, "Toevoegen sturing", "Sturing"},
+        Language{"rc_700fr", TextLanguage::French, "Ajouter un asservissement", "Asservissement"},
+        Language{"rc_700en", TextLanguage::English, "Add control", "Control"},
+        Language{"rc_700cz", TextLanguage::Dutch, "Přidat ovládání", "Ovládání"}}) {
+    SCOPED_TRACE(language.qm);
+    QTranslator translator;
+    if (*language.qm) {
+      ASSERT_TRUE(translator.load(QString::fromLatin1(language.qm), QCoreApplication::applicationDirPath()));
+      QCoreApplication::installTranslator(&translator);
+    }
+    test::ScopedTextLanguage tables(language.tables);
+    Sheet s;
+    std::string caption, label;
+    test::WhenModalShows<Cadd>([&](Cadd& dialog) {
+      caption = dialog.windowTitle().toStdString();
+      label = dialog.findChild<QLabel*>()->text().toStdString();
+      dialog.reject();
+    });
+    EXPECT_EQ(s.controls()->ChooseNumber(3), std::nullopt);
+    EXPECT_EQ(caption, language.caption);
+    EXPECT_EQ(label, language.label);
+    if (*language.qm) QCoreApplication::removeTranslator(&translator);
+  }
 }
 
 // Every input of every page says what it is to a screen reader: by a name of
