@@ -318,8 +318,38 @@ QAccessibleInterface* ProgramInterfaces(const QString& classname, QObject* objec
   return nullptr;
 }
 
+// Whether an assistive tool hears of the event. Where a field that is not
+// shown moves its caret tells nobody anything: a page of the parameter sheet
+// fills its fields before it is shown, and a screen reader would hear their
+// carets move before the focus comes to the page.
+bool Told(const QAccessibleEvent& event) {
+  if (event.type() != QAccessible::TextCaretMoved && event.type() != QAccessible::TextSelectionChanged) return true;
+  const auto* widget = qobject_cast<const QWidget*>(event.object());
+  return !widget || widget->isVisible();
+}
+
+QAccessible::UpdateHandler previousUpdates = nullptr;
+
+void ProgramUpdates(QAccessibleEvent* event) {
+  if (!Told(*event)) return;
+  if (previousUpdates) {
+    previousUpdates(event);
+    return;
+  }
+  // Qt told a table of its model's change before it called this; the
+  // platform makes nothing of it.
+  if (event->type() == QAccessible::TableModelChanged) return;
+  // Qt hands an event to the platform where no handler is installed.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(ProgramUpdates);
+}
+
 } // namespace
 
-void InstallAccessibleInterfaces() { QAccessible::installFactory(ProgramInterfaces); }
+void InstallAccessibleInterfaces() {
+  QAccessible::installFactory(ProgramInterfaces);
+  previousUpdates = QAccessible::installUpdateHandler(ProgramUpdates);
+}
 
 } // namespace kx700

@@ -113,7 +113,8 @@ private:
 
 // Makes every line edit, spin box and combo box of the program answer screen
 // readers through AccessibleLineEdit, AccessibleSpinBox and
-// AccessibleComboBox. Once, after the application object is made.
+// AccessibleComboBox, and keeps from them the caret of a field that is not
+// shown. Once, after the application object is made.
 void InstallAccessibleInterfaces();
 
 } // namespace kx700
