@@ -1,8 +1,9 @@
 """Asks the running program over the accessibility bus what a screen reader
-asks: the report's text, the word at the end of a text field (every boundary
-at every offset, each within the bus's time limit), the names of the control
-rows' combo boxes, where a record move went, how many focus events a long
-logbook sends as it opens, and Tab and Shift+Tab through its grid."""
+asks: the report's text, the word at the end of a text field and of a spin
+box (every boundary at every offset, each within the bus's time limit), the
+names of the combo boxes, where a record move went, what Ctrl+Tab to a new
+page tells, how many focus events a long logbook sends as it opens, and Tab
+and Shift+Tab through its grid."""
 import sys
 import time
 import warnings
@@ -136,11 +137,25 @@ except GLib.GError as error:
 check(answered, "every boundary request on a text field is answered")
 check(ftext.get_text_at_offset(length, B.WORD_START).content == "hal", "the word at the end of a field")
 
-# The control rows' combo boxes by their names.
+# The control rows' combo boxes by their names, a labelled one by its label.
 press(find(sheet, "page tab", "Sturingen"))
 for column in ("Gebeurtenis", "Module", "Adres"):
     find(sheet, "combo box", f"Rij 1 - {column}", timeout=5)
     check(True, f"a control row's combo box is named 'Rij 1 - {column}'")
+kind = find(sheet, "combo box", "Soort", timeout=5)
+check(kind.get_name() == "Soort", "a labelled combo box is named by its label")
+
+# The word at the end of a spin box's text: the dossier's date.
+press(find(sheet, "page tab", "Dossier"))
+date = find(sheet, "spin button", None, visible=True, timeout=5)
+dtext = date.get_text_iface()
+dlength = dtext.get_character_count()
+try:
+    word = dtext.get_text_at_offset(dlength, B.WORD_START).content
+except GLib.GError as error:
+    word = str(error)
+check(dlength > 0 and word == dtext.get_text(0, -1)[-len(word):] and word != "",
+      f"the word at the end of a spin box: {word!r}")
 
 # A record move is told with the navigation.
 press(find(sheet, "page tab", "Lus"))
@@ -168,6 +183,32 @@ def events_until(condition, seconds):
         context.iteration(False)
         time.sleep(0.01)
 
+
+# Ctrl+Tab from a field to a page not shown before: the focus goes straight to
+# the new page's field, once, and no caret of that page moves on the way.
+moves = []
+caret_listener = Atspi.EventListener.new(lambda event: moves.append(("caret", event.source.get_name())))
+caret_listener.register("object:text-caret-moved")
+focus_listener = Atspi.EventListener.new(
+    lambda event: moves.append(("focus", event.source.get_name())) if event.detail1 else None)
+focus_listener.register("object:state-changed:focused")
+press(find(sheet, "page tab", "Acties"))
+events_until(lambda: False, 1)
+find(sheet, "text", "Tekst 1", visible=True).get_component_iface().grab_focus()
+events_until(lambda: ("focus", "Tekst 1") in moves, 5)
+for page in ("Sturingen", "Algemeen"):
+    moves.clear()
+    CONTROL = 37
+    Atspi.generate_keyboard_event(CONTROL, None, Atspi.KeySynthType.PRESS)
+    Atspi.generate_keyboard_event(0xFF09, None, Atspi.KeySynthType.SYM)
+    Atspi.generate_keyboard_event(CONTROL, None, Atspi.KeySynthType.RELEASE)
+    events_until(lambda: any(kind == "focus" for kind, _ in moves), 5)
+    events_until(lambda: False, 1)
+    focused = [name for kind, name in moves if kind == "focus"]
+    check(len(focused) == 1 and moves[0][0] == "focus",
+          f"Ctrl+Tab to {page} moves the focus once, before any caret: {moves[:6]!r}")
+caret_listener.deregister("object:text-caret-moved")
+focus_listener.deregister("object:state-changed:focused")
 
 # A button's press action clicks it a moment later; the sheet is gone only
 # then, and the main window takes no command while it is up.
@@ -211,5 +252,7 @@ if reached:
     check(key(TAB) not in in_grid, "Tab leaves the grid")
     check(key(SHIFT_TAB) in in_grid, "Shift+Tab goes back into the grid")
     check(key(SHIFT_TAB) not in in_grid, "Shift+Tab leaves the grid")
+    check(key(TAB) in in_grid, "Tab goes back into the grid")
+    check(key(SHIFT_TAB) == "push button", "Shift+Tab from the grid goes back to the button Tab came from")
 
 sys.exit(1 if failures else 0)
