@@ -29,10 +29,13 @@ void SetCell(CMSFlexGrid* grid, int row, int col, const QString& text) {
 }
 
 // A grid that only shows, exactly as large as its cells; it takes the focus,
-// so that a screen reader can read it.
+// so that a screen reader can read it, from its first cell on.
 void FitToCells(CMSFlexGrid* grid) {
   grid->setFocusPolicy(Qt::StrongFocus);
   grid->FitToCells();
+  grid->SetRow(grid->GetFixedRows());
+  grid->SetCol(grid->GetFixedCols());
+  grid->MakeCurrent();
 }
 
 // One row of eight device cells (or one), each 400 x 350 twips.

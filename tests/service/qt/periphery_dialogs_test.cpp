@@ -90,8 +90,13 @@ TEST(PeripheryDialog, TheGridsSayWhatTheirColoursShow) {
   QStringList verdicts;
   for (int r = 1; r <= 5; ++r) verdicts << Described(versionGrids[1], r, 1);
   EXPECT_EQ(verdicts.join('|').toStdString(), "Update aanbevolen|Versie OK|Afwezig|Ongekende versie|Update vereist!");
-  for (CMSFlexGrid* grid : {stateGrids[0], stateGrids[1], stateGrids[2], versionGrids[1]})
-    EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus) << grid->accessibleName().toStdString();
+  // Each grid is read from its first cell on.
+  for (CMSFlexGrid* grid : {stateGrids[0], stateGrids[1], stateGrids[2], versionGrids[0], versionGrids[1]}) {
+    SCOPED_TRACE(grid->accessibleName().toStdString());
+    EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(std::pair(grid->currentRow(), grid->currentColumn()),
+              std::pair(grid->GetFixedRows(), grid->GetFixedCols()));
+  }
 }
 
 TEST(PeripheryDialog, ShowsEachDevicesState) {
