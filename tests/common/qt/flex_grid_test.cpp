@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -366,6 +367,21 @@ TEST(FlexGrid, TabLeavesTheGrid) {
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_TRUE(before->hasFocus());
+}
+
+// A screen reader reads a cell's column by the heading in the fixed row
+// above it, as the grid shows it.
+TEST(FlexGrid, TheFixedRowHeadsEachColumnForAScreenReader) {
+  TestGrid t;
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&t.grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  const auto heading = [table](int row, int col) {
+    const QList<QAccessibleInterface*> headers = table->cellAt(row, col)->tableCellInterface()->columnHeaderCells();
+    return headers.isEmpty() ? std::string() : headers.front()->text(QAccessible::Name).toStdString();
+  };
+  EXPECT_EQ(heading(3, 1), "Gebeurtenis");
+  EXPECT_EQ(heading(5, 3), "Adres");
+  EXPECT_EQ(heading(1, 11), "Relais");
 }
 
 TEST(FlexGrid, FixedRowsStayInViewWhileTheRestScrolls) {
