@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -34,12 +33,12 @@ void StartAtAllPages(QPrinter& printer) {
 }
 
 // Each print job starts at all pages and one copy, with none of the last
-// job's properties the dialog does not show, and carries the document's
-// title and the program's name.
-void StartJob(QPrinter& printer, const ReportSource& report) {
+// job's properties the dialog does not show but the pages per sheet set up,
+// and carries the document's title and the program's name.
+void StartJob(QPrinter& printer, const ReportSource& report, const QStringList& sheetLayout) {
   StartAtAllPages(printer);
   printer.setCopyCount(1);
-  printer.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00), QStringList());
+  PutChosenPrintSystemOptions(printer, sheetLayout);
   printer.setDocName(DocumentTitle(report.documentName));
   printer.setCreator(ProgramCaption());
 }
@@ -145,7 +144,7 @@ bool QtDialogRunner::PrintSystemAnswers(const ReportSource& report, QWidget* par
 void QtDialogRunner::RunPrint(const ReportSource& report) {
   if (!PrintSystemAnswers(report, parent_)) return;
   QPrinter& p = printer();
-  StartJob(p, report);
+  StartJob(p, report, sheetLayout_);
   const Paper setUp = PaperOf(p);
   QPrintDialog dialog(&p, parent_);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange);
@@ -154,7 +153,7 @@ void QtDialogRunner::RunPrint(const ReportSource& report) {
   // report's last page on any paper the printer offers, and the range is
   // checked against the paper printed on once the dialog is done.
   dialog.setMinMax(1, std::max(1, MostReportPagesOn(p, report)));
-  const PrintDialogProperties properties(dialog, setUp);
+  const PrintDialogProperties properties(dialog, setUp, sheetLayout_);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   // A cancelled dialog leaves the printer and its paper as they were.
   if (accepted) chosenPrinter_ = p.printerName();
@@ -196,7 +195,7 @@ void QtDialogRunner::RunPrintPreview(const ReportSource& report) {
   // Its page setup is the program's, and the preview follows the paper.
   Reroute(PreviewAction(dialog, "Page setup"), dialog, [this, &dialog, &p, &report] {
     if (!PrintSystemAnswers(report, &dialog)) return;
-    RunPageSetup(p, &dialog);
+    sheetLayout_ = RunPageSetup(p, sheetLayout_, &dialog);
     if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) preview->updatePreview();
   });
   dialog.exec();
@@ -204,7 +203,7 @@ void QtDialogRunner::RunPrintPreview(const ReportSource& report) {
 }
 
 void QtDialogRunner::RunPrintSetup(const ReportSource& report) {
-  if (PrintSystemAnswers(report, parent_)) RunPageSetup(printer(), parent_);
+  if (PrintSystemAnswers(report, parent_)) sheetLayout_ = RunPageSetup(printer(), sheetLayout_, parent_);
 }
 
 } // namespace kx700

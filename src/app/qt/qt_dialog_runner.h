@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QPrinter;
@@ -48,7 +49,8 @@ private:
   QPointer<QWidget> parent_;
   std::chrono::milliseconds printAnswerLimit_;
   std::unique_ptr<QPrinter> printer_;
-  QString chosenPrinter_; // empty: a file
+  QString chosenPrinter_;   // empty: a file
+  QStringList sheetLayout_; // the pages per sheet set up
 };
 
 } // namespace kx700

@@ -23,6 +23,21 @@ constexpr char kUnits[] = "unitCombo";
 constexpr char kWidth[] = "pageWidth";
 constexpr char kHeight[] = "pageHeight";
 constexpr char kProperties[] = "properties"; // the print dialog's button
+constexpr char kPagesPerSheet[] = "pagesPerSheetCombo";
+constexpr char kPagesPerSheetLayout[] = "pagesPerSheetLayoutCombo";
+
+// The print system's options for the pages per sheet and their order, and
+// the values of each in the order Qt's page setup lists them.
+constexpr char kNumberUp[] = "number-up";
+constexpr char kNumberUpLayout[] = "number-up-layout";
+const QStringList kPagesPerSheetValues = {"1", "2", "4", "6", "9", "16"};
+const QStringList kLayoutValues = {"lrtb", "lrbt", "rlbt", "rltb", "btlr", "btrl", "tblr", "tbrl"};
+
+// Chooses `value` in `box`, which lists `values` in their order.
+void ChooseIn(QComboBox* box, const QStringList& values, const QString& value) {
+  const qsizetype place = values.indexOf(value);
+  if (box && place >= 0 && box->count() == values.size()) box->setCurrentIndex(static_cast<int>(place));
+}
 
 bool Within(const QObject* object, const QObject& owner) {
   for (; object; object = object->parent())
@@ -71,17 +86,38 @@ std::optional<Paper> PaperChosenIn(const QWidget& pageSetup) {
   return paper;
 }
 
-void RunPageSetup(QPrinter& printer, QWidget* parent) {
+QStringList SheetLayoutOf(const QPrinter& printer) {
+  const QStringList chosen = ChosenPrintSystemOptions(printer);
+  QStringList layout;
+  for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) {
+    if (chosen[i] == QLatin1String(kNumberUp) || chosen[i] == QLatin1String(kNumberUpLayout))
+      layout << chosen[i] << chosen[i + 1];
+  }
+  return layout;
+}
+
+void ShowSheetLayoutIn(QWidget& pageSetup, const QStringList& layout) {
+  for (qsizetype i = 0; i + 1 < layout.size(); i += 2) {
+    if (layout[i] == QLatin1String(kNumberUp))
+      ChooseIn(pageSetup.findChild<QComboBox*>(QLatin1String(kPagesPerSheet)), kPagesPerSheetValues, layout[i + 1]);
+    else if (layout[i] == QLatin1String(kNumberUpLayout))
+      ChooseIn(pageSetup.findChild<QComboBox*>(QLatin1String(kPagesPerSheetLayout)), kLayoutValues, layout[i + 1]);
+  }
+}
+
+QStringList RunPageSetup(QPrinter& printer, const QStringList& sheetLayout, QWidget* parent) {
   const Paper before = PaperOf(printer);
   QPageSetupDialog dialog(&printer, parent);
   ShowPaperIn(dialog, before);
+  ShowSheetLayoutIn(dialog, sheetLayout);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   // Qt's own OK may have put another page layout, or none, on the printer.
   PutPaper(printer, accepted ? PaperChosenIn(dialog).value_or(before) : before);
+  return accepted ? SheetLayoutOf(printer) : sheetLayout;
 }
 
-PrintDialogProperties::PrintDialogProperties(QPrintDialog& dialog, const Paper& paper)
-    : dialog_(dialog), paper_(paper) {
+PrintDialogProperties::PrintDialogProperties(QPrintDialog& dialog, const Paper& paper, const QStringList& sheetLayout)
+    : dialog_(dialog), paper_(paper), sheetLayout_(sheetLayout) {
   qApp->installEventFilter(this);
   MakeUnseen();
 }
@@ -109,6 +145,7 @@ bool PrintDialogProperties::eventFilter(QObject* watched, QEvent* event) {
   }
   ShowPaperIn(*properties, chosen_.value_or(paper_));
   if (properties != properties_) {
+    ShowSheetLayoutIn(*properties, sheetLayout_);
     properties_ = properties;
     connect(properties, &QDialog::accepted, this, [this, properties] {
       chosen_ = PaperChosenIn(*properties);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,9 +21,18 @@ namespace kx700 {
 void ShowPaperIn(QWidget& pageSetup, const Paper& paper);
 std::optional<Paper> PaperChosenIn(const QWidget& pageSetup);
 
+// The pages per sheet and their order that a page setup put on the printer,
+// as the print system's options (name and value after each other); nothing
+// where it put none. Qt's page setup opens at one page per sheet: this shows
+// them there.
+QStringList SheetLayoutOf(const QPrinter& printer);
+void ShowSheetLayoutIn(QWidget& pageSetup, const QStringList& layout);
+
 // Runs the page setup dialog for the printer over `parent`: it opens on the
-// printer's paper, and OK puts the paper chosen on the printer.
-void RunPageSetup(QPrinter& printer, QWidget* parent);
+// printer's paper and on the pages per sheet of `sheetLayout`, and OK puts
+// the paper chosen on the printer. The pages per sheet set up: those chosen
+// with OK, else `sheetLayout`.
+QStringList RunPageSetup(QPrinter& printer, const QStringList& sheetLayout, QWidget* parent);
 
 // The properties of a print dialog, while it lives:
 // - Qt makes them when they are first opened, or else when the dialog is
@@ -32,10 +42,12 @@ void RunPageSetup(QPrinter& printer, QWidget* parent);
 //   chosen), unseen, and confirmed as they open, as Qt would confirm them;
 // - their page setup opens on `paper`, or on the paper last confirmed there,
 //   and the paper confirmed there is chosen(). A choice goes with the
-//   properties it was made in: the dialog drops them for another printer.
+//   properties it was made in: the dialog drops them for another printer;
+// - they open on the pages per sheet of `sheetLayout`, as set up, until
+//   they are changed there.
 class PrintDialogProperties final : public QObject {
 public:
-  PrintDialogProperties(QPrintDialog& dialog, const Paper& paper);
+  PrintDialogProperties(QPrintDialog& dialog, const Paper& paper, const QStringList& sheetLayout);
   ~PrintDialogProperties() override;
   const std::optional<Paper>& chosen() const { return chosen_; }
 
@@ -47,6 +59,7 @@ private:
 
   QPrintDialog& dialog_;
   const Paper paper_;
+  const QStringList sheetLayout_;
   std::optional<Paper> chosen_;
   const QObject* choiceMadeIn_ = nullptr;
   QDialog* properties_ = nullptr;

@@ -159,6 +159,14 @@ PrintResult DrawReportOn(QPrinter& printer, const ReportSource& source) {
   return DrawPages(printer, printer.resolution(), job, source) ? PrintResult::Printed : PrintResult::Failed;
 }
 
+QStringList ChosenPrintSystemOptions(const QPrinter& printer) {
+  return printer.printEngine()->property(kPrintSystemOptions).toStringList();
+}
+
+void PutChosenPrintSystemOptions(QPrinter& printer, const QStringList& options) {
+  printer.printEngine()->setProperty(kPrintSystemOptions, options);
+}
+
 std::vector<std::pair<std::string, std::string>> PrintSystemOptions(const QPrinter& printer) {
   const QPageLayout layout = printer.pageLayout();
   const bool landscape = layout.orientation() == QPageLayout::Landscape;
@@ -176,7 +184,7 @@ std::vector<std::pair<std::string, std::string>> PrintSystemOptions(const QPrint
     case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
   }
   if (landscape) options.emplace_back("landscape", "");
-  const QStringList chosen = printer.printEngine()->property(kPrintSystemOptions).toStringList();
+  const QStringList chosen = ChosenPrintSystemOptions(printer);
   for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) {
     if (chosen[i] == QLatin1String("page-ranges")) continue;
     options.emplace_back(chosen[i].toStdString(), chosen[i + 1].toStdString());

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -50,6 +51,10 @@ PrintResult DrawReportOn(QPrinter& printer, const ReportSource& source);
 // on the printer: paper, orientation, copies, collation, two-sided printing
 // and the properties chosen. No page range: only the chosen pages are drawn.
 std::vector<std::pair<std::string, std::string>> PrintSystemOptions(const QPrinter& printer);
+// The properties chosen for the print system (in the print dialog's
+// properties or a page setup), name and value after each other.
+QStringList ChosenPrintSystemOptions(const QPrinter& printer);
+void PutChosenPrintSystemOptions(QPrinter& printer, const QStringList& options);
 
 // Hands a whole job to the print system and says how it went.
 using HandOver = std::function<PrintResult(PrintOrder)>;

@@ -120,6 +120,57 @@ TEST_F(PrintSystem, AJobArrivesWholeNamedWithItsCopiesOnThePaperSetUp) {
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
+// The pages per sheet set up in Printerinstellingen go with every job, shown
+// in the print dialog's properties, where a job may take others for itself.
+TEST_F(PrintSystem, ThePagesPerSheetSetUpGoWithEveryJob) {
+  const ReportSource source = test::PrintedOnADay(configuration, kDocument);
+  QtDialogRunner dialogs{{}};
+  const int pages = ReportPageCountOn(dialogs.printer(), source);
+  ASSERT_GT(pages, 2);
+  const auto perSheet = [](QWidget& pageSetup) {
+    return pageSetup.findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"));
+  };
+  test::WhenModalShows<QPageSetupDialog>([&perSheet](QPageSetupDialog& setup) {
+    QComboBox* box = perSheet(setup);
+    box->setCurrentIndex(box->findText(QStringLiteral("2"), Qt::MatchStartsWith)); // two pages a sheet
+    setup.accept();
+  });
+  dialogs.RunPrintSetup(source);
+
+  struct Job {
+    const char* name;
+    int perSheetChosen; // in the properties; 0: as they open
+    int sheets;
+  };
+  const Job jobs[] = {
+      {"as set up", 0, (pages + 1) / 2},
+      {"one a sheet for this job", 1, pages},
+      {"as set up again", 0, (pages + 1) / 2},
+  };
+  test::BoxCatcher boxes;
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.name);
+    QString shown;
+    test::WhenModalShows<QPrintDialog>([&](QPrintDialog& dialog) {
+      test::InProperties(dialog, [&](QWidget& properties) {
+        QComboBox* box = perSheet(properties);
+        shown = box->currentText();
+        if (job.perSheetChosen)
+          box->setCurrentIndex(box->findText(QString::number(job.perSheetChosen), Qt::MatchStartsWith));
+      });
+      dialog.accept();
+    });
+    const std::size_t before = server.Jobs().size();
+    dialogs.RunPrint(source);
+    ASSERT_TRUE(server.WaitForJobs([before](const std::vector<test::PrivatePrintServer::Job>& all) {
+      return all.size() == before + 1 && OneJobDone(all);
+    }));
+    EXPECT_TRUE(shown.startsWith(QLatin1Char('2'))) << shown.toStdString();
+    EXPECT_EQ(test::PdfPages(Printed()), job.sheets);
+  }
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
 // A paper chosen in the print dialog's own properties is the one printed on,
 // and the range is the one of the report on that paper.
 TEST_F(PrintSystem, APaperChosenInThePropertiesIsPrintedOn) {
