@@ -238,13 +238,6 @@ AccessibleSpinBox::AccessibleSpinBox(QAbstractSpinBox* box) : QAccessibleWidget(
 
 QAbstractSpinBox* AccessibleSpinBox::box() const { return static_cast<QAbstractSpinBox*>(widget()); }
 
-// The line edit inside is no child of the box to a screen reader; its
-// interface lives in Qt's registry as every other.
-AccessibleLineEdit& AccessibleSpinBox::edit() const {
-  auto* line = box()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-  return *static_cast<AccessibleLineEdit*>(QAccessible::queryAccessibleInterface(line));
-}
-
 QString AccessibleSpinBox::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) return box()->text();
   return QAccessibleWidget::text(t);
@@ -252,48 +245,14 @@ QString AccessibleSpinBox::text(QAccessible::Text t) const {
 
 void* AccessibleSpinBox::interface_cast(QAccessible::InterfaceType t) {
   if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+  if (t == QAccessible::TextInterface || t == QAccessible::EditableTextInterface) {
+    // The line edit inside is no child of the box to a screen reader; its
+    // interface lives in Qt's registry as every other.
+    auto* line = box()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    QAccessibleInterface* edit = line ? QAccessible::queryAccessibleInterface(line) : nullptr;
+    return edit ? edit->interface_cast(t) : nullptr;
+  }
   return QAccessibleWidget::interface_cast(t);
-}
-
-void AccessibleSpinBox::addSelection(int startOffset, int endOffset) { edit().addSelection(startOffset, endOffset); }
-QString AccessibleSpinBox::attributes(int offset, int* startOffset, int* endOffset) const {
-  return edit().attributes(offset, startOffset, endOffset);
-}
-int AccessibleSpinBox::cursorPosition() const { return edit().cursorPosition(); }
-QRect AccessibleSpinBox::characterRect(int offset) const { return edit().characterRect(offset); }
-int AccessibleSpinBox::selectionCount() const { return edit().selectionCount(); }
-int AccessibleSpinBox::offsetAtPoint(const QPoint& point) const { return edit().offsetAtPoint(point); }
-void AccessibleSpinBox::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-  edit().selection(selectionIndex, startOffset, endOffset);
-}
-QString AccessibleSpinBox::text(int startOffset, int endOffset) const { return edit().text(startOffset, endOffset); }
-QString AccessibleSpinBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                            int* endOffset) const {
-  return edit().textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-}
-QString AccessibleSpinBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                           int* endOffset) const {
-  return edit().textAfterOffset(offset, boundaryType, startOffset, endOffset);
-}
-QString AccessibleSpinBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                        int* endOffset) const {
-  return edit().textAtOffset(offset, boundaryType, startOffset, endOffset);
-}
-void AccessibleSpinBox::removeSelection(int selectionIndex) { edit().removeSelection(selectionIndex); }
-void AccessibleSpinBox::setCursorPosition(int position) { edit().setCursorPosition(position); }
-void AccessibleSpinBox::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  edit().setSelection(selectionIndex, startOffset, endOffset);
-}
-int AccessibleSpinBox::characterCount() const { return edit().characterCount(); }
-void AccessibleSpinBox::scrollToSubstring(int startIndex, int endIndex) {
-  edit().scrollToSubstring(startIndex, endIndex);
-}
-void AccessibleSpinBox::deleteText(int startOffset, int endOffset) { edit().deleteText(startOffset, endOffset); }
-void AccessibleSpinBox::insertText(int offset, const QString& text) { edit().insertText(offset, text); }
-void AccessibleSpinBox::replaceText(int startOffset, int endOffset, const QString& text) {
-  edit().replaceText(startOffset, endOffset, text);
 }
 
 QVariant AccessibleSpinBox::currentValue() const { return box()->property("value"); }

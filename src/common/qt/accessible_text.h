@@ -64,40 +64,13 @@ private:
 // shows a spin box, but their text is that of the line edit inside, through
 // AccessibleLineEdit. Qt's own spin box answers for its text with Qt's line
 // edit interface, which stalls as above.
-class AccessibleSpinBox final : public QAccessibleWidget,
-                                public QAccessibleTextInterface,
-                                public QAccessibleEditableTextInterface,
-                                public QAccessibleValueInterface {
+class AccessibleSpinBox final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
   explicit AccessibleSpinBox(QAbstractSpinBox* box);
 
   QString text(QAccessible::Text t) const override;
+  // The text and editable text interfaces are the line edit's.
   void* interface_cast(QAccessible::InterfaceType t) override;
-
-  // QAccessibleTextInterface, QAccessibleEditableTextInterface: the line
-  // edit's
-  void addSelection(int startOffset, int endOffset) override;
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
-  int cursorPosition() const override;
-  QRect characterRect(int offset) const override;
-  int selectionCount() const override;
-  int offsetAtPoint(const QPoint& point) const override;
-  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-  QString text(int startOffset, int endOffset) const override;
-  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                           int* endOffset) const override;
-  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                          int* endOffset) const override;
-  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                       int* endOffset) const override;
-  void removeSelection(int selectionIndex) override;
-  void setCursorPosition(int position) override;
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-  int characterCount() const override;
-  void scrollToSubstring(int startIndex, int endIndex) override;
-  void deleteText(int startOffset, int endOffset) override;
-  void insertText(int offset, const QString& text) override;
-  void replaceText(int startOffset, int endOffset, const QString& text) override;
 
   // QAccessibleValueInterface, as Qt's: the box's value where it has one
   QVariant currentValue() const override;
@@ -108,7 +81,6 @@ public:
 
 private:
   QAbstractSpinBox* box() const;
-  AccessibleLineEdit& edit() const;
 };
 
 // Makes every line edit, spin box and combo box of the program answer screen
