@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "editor/qt/parameter_sheet.h"
 #include "model/model_fixtures.h"
 #include "support/fake_message_host.h"
+#include "support/qt/scoped_program_language.h"
 #include "support/qt/text_routes.h"
 #include "support/qt/when_modal_shows.h"
 #include "support/qt/widget_helpers.h"
@@ -204,12 +204,8 @@ TEST(ControlPageWidget, TheNumberDialogSpeaksTheProgramsLanguage) {
         Language{"rc_700en", TextLanguage::English, "Add control", "Control"},
         Language{"rc_700cz", TextLanguage::Dutch, "Přidat ovládání", "Ovládání"}}) {
     SCOPED_TRACE(language.qm);
-    QTranslator translator;
-    if (*language.qm) {
-      ASSERT_TRUE(translator.load(QString::fromLatin1(language.qm), QCoreApplication::applicationDirPath()));
-      QCoreApplication::installTranslator(&translator);
-    }
-    test::ScopedTextLanguage tables(language.tables);
+    const test::ScopedProgramLanguage speaking(language.qm, language.tables);
+    ASSERT_TRUE(speaking.loaded());
     Sheet s;
     std::string caption, label;
     test::WhenModalShows<Cadd>([&](Cadd& dialog) {
@@ -220,7 +216,6 @@ TEST(ControlPageWidget, TheNumberDialogSpeaksTheProgramsLanguage) {
     EXPECT_EQ(s.controls()->ChooseNumber(3), std::nullopt);
     EXPECT_EQ(caption, language.caption);
     EXPECT_EQ(label, language.label);
-    if (*language.qm) QCoreApplication::removeTranslator(&translator);
   }
 }
 

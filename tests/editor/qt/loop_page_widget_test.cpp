@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTranslator>
 
 #include <cstdlib>
 
@@ -19,6 +18,7 @@
 #include "editor/qt/number_dialog.h"
 #include "editor/qt/parameter_sheet.h"
 #include "support/fake_message_host.h"
+#include "support/qt/scoped_program_language.h"
 #include "support/qt/when_modal_shows.h"
 #include "support/qt/widget_helpers.h"
 
@@ -232,11 +232,8 @@ TEST(LoopPageWidget, InputsHaveNamesAndTabFollowsTheLayout) {
 TEST(LoopPageWidget, NoTextIsClippedInAnyLanguage) {
   for (const char* language : {"", "rc_700fr", "rc_700en", "rc_700cz"}) {
     SCOPED_TRACE(language);
-    QTranslator translator;
-    if (*language) {
-      ASSERT_TRUE(translator.load(QString::fromLatin1(language), QCoreApplication::applicationDirPath()));
-      QCoreApplication::installTranslator(&translator);
-    }
+    const test::ScopedProgramLanguage speaking(language, TextLanguage::Dutch);
+    ASSERT_TRUE(speaking.loaded());
     SheetFixture f;
     CParameterSheet sheet(f.editor);
     sheet.show();
@@ -256,7 +253,6 @@ TEST(LoopPageWidget, NoTextIsClippedInAnyLanguage) {
     }
     Screenshot(sheet,
                (std::string("loop_page") + (*language ? "_" : "") + (language + (*language ? 6 : 0)) + ".png").c_str());
-    if (*language) QCoreApplication::removeTranslator(&translator);
   }
 }
 

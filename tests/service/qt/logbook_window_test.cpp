@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "support/fake_message_host.h"
 #include "support/fake_progress.h"
 #include "support/fake_shell_opener.h"
+#include "support/qt/scoped_program_language.h"
 #include "support/scoped_text_language.h"
 #include "support/temp_dir.h"
 
@@ -139,17 +139,12 @@ TEST(LogbookWindow, TheCaptionIsTheWindowsOwnInEveryLanguage) {
         Language{"rc_700en", TextLanguage::English, "Logbook"},
         Language{"rc_700cz", TextLanguage::Dutch, "Kniha ud\u00e1lost\u00ed"}}) {
     SCOPED_TRACE(language.qm);
-    QTranslator translator;
-    if (*language.qm) {
-      ASSERT_TRUE(translator.load(QString::fromLatin1(language.qm), QCoreApplication::applicationDirPath()));
-      QCoreApplication::installTranslator(&translator);
-    }
-    test::ScopedTextLanguage tables(language.tables);
+    const test::ScopedProgramLanguage speaking(language.qm, language.tables);
+    ASSERT_TRUE(speaking.loaded());
     SmallLogbook l;
     CLogboek window(l.Session());
     EXPECT_EQ(window.windowTitle().toStdString(), language.caption);
     EXPECT_EQ(window.findChild<CMSFlexGrid*>()->accessibleName(), window.windowTitle());
-    if (*language.qm) QCoreApplication::removeTranslator(&translator);
   }
 }
 

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "service/qt/analog_values_window.h"
 #include "service/qt/card_programming_window.h"
 #include "support/app_bench.h"
+#include "support/qt/scoped_program_language.h"
 #include "support/qt/when_modal_shows.h"
 #include "support/qt/widget_helpers.h"
 #include "support/scoped_text_language.h"
@@ -205,11 +205,8 @@ TEST(ServiceWindowsInEveryLanguage, NoTextIsClipped) {
        {Language{"", TextLanguage::Dutch}, Language{"rc_700fr", TextLanguage::French},
         Language{"rc_700en", TextLanguage::English}, Language{"rc_700cz", TextLanguage::Dutch}}) {
     SCOPED_TRACE(language.qm);
-    QTranslator translator;
-    if (*language.qm) {
-      ASSERT_TRUE(translator.load(QString::fromLatin1(language.qm), QCoreApplication::applicationDirPath()));
-      QCoreApplication::installTranslator(&translator);
-    }
+    const test::ScopedProgramLanguage speaking(language.qm, TextLanguage::Dutch);
+    ASSERT_TRUE(speaking.loaded());
     test::AppBench bench; // starts in the language of its settings: Dutch
     test::ScopedTextLanguage tables(language.tables);
     Can_values analog(bench.app->serviceContext());
@@ -239,7 +236,6 @@ TEST(ServiceWindowsInEveryLanguage, NoTextIsClipped) {
     const std::string suffix = *language.qm ? std::string("_") + (language.qm + 6) : std::string();
     Screenshot(analog, ("analog_values_observation" + suffix + ".png").c_str());
     Screenshot(cards, ("card_programming" + suffix + ".png").c_str());
-    if (*language.qm) QCoreApplication::removeTranslator(&translator);
   }
 }
 
