@@ -7,7 +7,11 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextLayout>
 #include "common/qt/accessible_combo_box.h"
 #include "common/qt/text_intake.h"
 
@@ -27,28 +31,35 @@ QString Nothing(int* startOffset, int* endOffset) {
   return {};
 }
 
-struct Span {
-  int start = -1;
-  int end = -1;
-};
+using Span = std::pair<int, int>; // where an item begins and ends
+
+QString Item(const QString& text, Span span, int* startOffset, int* endOffset) {
+  *startOffset = span.first;
+  *endOffset = span.second;
+  return text.mid(span.first, span.second - span.first);
+}
+
+} // namespace
+
+Span AccessibleText::LineAround(const QString& text, int offset) const {
+  const int start = offset == 0 ? 0 : static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+  const int end = static_cast<int>(text.indexOf(QLatin1Char('\n'), offset));
+  return {start, end < 0 ? static_cast<int>(text.size()) : end + 1};
+}
 
 // The item of the boundary type that holds the character at `offset` (0 <=
 // offset < the text's length): a character (as many code units as it takes),
-// a word or the blanks between words, a sentence, a line (with the line
-// break that ends it), or the whole text.
-Span ItemAt(const QString& text, int offset, QAccessible::TextBoundaryType type) {
+// a word or the blanks between words, a sentence, a line or a paragraph (with
+// the line break that ends it), or the whole text.
+Span AccessibleText::ItemAround(const QString& text, int offset, QAccessible::TextBoundaryType type) const {
   const int length = static_cast<int>(text.size());
   QTextBoundaryFinder::BoundaryType kind;
   switch (type) {
     case QAccessible::CharBoundary: kind = QTextBoundaryFinder::Grapheme; break;
     case QAccessible::WordBoundary: kind = QTextBoundaryFinder::Word; break;
     case QAccessible::SentenceBoundary: kind = QTextBoundaryFinder::Sentence; break;
-    case QAccessible::LineBoundary:
-    case QAccessible::ParagraphBoundary: {
-      const int start = offset == 0 ? 0 : static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
-      const int end = static_cast<int>(text.indexOf(QLatin1Char('\n'), offset));
-      return {start, end < 0 ? length : end + 1};
-    }
+    case QAccessible::LineBoundary: return LineAround(text, offset);
+    case QAccessible::ParagraphBoundary: return AccessibleText::LineAround(text, offset);
     default: return {0, length};
   }
   QTextBoundaryFinder finder(kind, text);
@@ -59,14 +70,6 @@ Span ItemAt(const QString& text, int offset, QAccessible::TextBoundaryType type)
   return {start < 0 ? 0 : static_cast<int>(start), end < 0 || end > length ? length : static_cast<int>(end)};
 }
 
-QString Item(const QString& text, Span span, int* startOffset, int* endOffset) {
-  *startOffset = span.start;
-  *endOffset = span.end;
-  return text.mid(span.start, span.end - span.start);
-}
-
-} // namespace
-
 QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                          int* endOffset) const {
   const QString all = text(0, characterCount());
@@ -74,9 +77,9 @@ QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryTy
   const int at = Place(offset, length);
   if (at < 0 || length == 0) return Nothing(startOffset, endOffset);
   // The item that ends where the one at the offset begins.
-  const int start = at == length ? length : ItemAt(all, at, boundaryType).start;
+  const int start = at == length ? length : ItemAround(all, at, boundaryType).first;
   if (start == 0) return Nothing(startOffset, endOffset);
-  return Item(all, ItemAt(all, start - 1, boundaryType), startOffset, endOffset);
+  return Item(all, ItemAround(all, start - 1, boundaryType), startOffset, endOffset);
 }
 
 QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
@@ -86,9 +89,9 @@ QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryTyp
   const int at = Place(offset, length);
   if (at < 0 || at >= length) return Nothing(startOffset, endOffset);
   // The item that begins where the one at the offset ends.
-  const int end = ItemAt(all, at, boundaryType).end;
+  const int end = ItemAround(all, at, boundaryType).second;
   if (end >= length) return Nothing(startOffset, endOffset);
-  return Item(all, ItemAt(all, end, boundaryType), startOffset, endOffset);
+  return Item(all, ItemAround(all, end, boundaryType), startOffset, endOffset);
 }
 
 QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
@@ -104,9 +107,9 @@ QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType b
       *startOffset = *endOffset = length;
       return {};
     }
-    return Item(all, ItemAt(all, length - 1, boundaryType), startOffset, endOffset);
+    return Item(all, ItemAround(all, length - 1, boundaryType), startOffset, endOffset);
   }
-  return Item(all, ItemAt(all, at, boundaryType), startOffset, endOffset);
+  return Item(all, ItemAround(all, at, boundaryType), startOffset, endOffset);
 }
 
 AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
@@ -234,6 +237,139 @@ void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QStri
   }
 }
 
+AccessiblePlainTextEdit::AccessiblePlainTextEdit(QPlainTextEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+QPlainTextEdit* AccessiblePlainTextEdit::edit() const { return static_cast<QPlainTextEdit*>(widget()); }
+
+QString AccessiblePlainTextEdit::text(QAccessible::Text t) const {
+  if (t == QAccessible::Value) return PlainTextOf(*edit());
+  QString text = QAccessibleWidget::text(t);
+  if (text.isEmpty() && t == QAccessible::Description) text = edit()->placeholderText();
+  return text;
+}
+
+void AccessiblePlainTextEdit::setText(QAccessible::Text t, const QString& text) {
+  if (t != QAccessible::Value) {
+    QAccessibleWidget::setText(t, text);
+    return;
+  }
+  replaceText(0, characterCount(), text);
+}
+
+QAccessible::State AccessiblePlainTextEdit::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  if (edit()->isReadOnly()) {
+    state.readOnly = true;
+  } else {
+    state.editable = true;
+  }
+  state.multiLine = true;
+  state.selectableText = true;
+  return state;
+}
+
+void* AccessiblePlainTextEdit::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(t);
+}
+
+void AccessiblePlainTextEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+
+QString AccessiblePlainTextEdit::attributes(int offset, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = offset;
+  return {};
+}
+
+int AccessiblePlainTextEdit::cursorPosition() const { return edit()->textCursor().position(); }
+
+QRect AccessiblePlainTextEdit::characterRect(int offset) const {
+  if (offset < 0 || offset > characterCount()) return {};
+  QTextCursor at(edit()->document());
+  at.setPosition(offset);
+  const QRect caret = edit()->cursorRect(at);
+  const QChar c = offset < characterCount() ? PlainTextOf(*edit()).at(offset) : QChar();
+  const int width = c.isNull() || c == QLatin1Char('\n') ? 1 : QFontMetrics(edit()->font()).horizontalAdvance(c);
+  return QRect(edit()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
+}
+
+int AccessiblePlainTextEdit::selectionCount() const { return edit()->textCursor().hasSelection() ? 1 : 0; }
+
+int AccessiblePlainTextEdit::offsetAtPoint(const QPoint& point) const {
+  return edit()->cursorForPosition(edit()->viewport()->mapFromGlobal(point)).position();
+}
+
+void AccessiblePlainTextEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+  const QTextCursor cursor = edit()->textCursor();
+  if (selectionIndex != 0 || !cursor.hasSelection()) return;
+  *startOffset = cursor.selectionStart();
+  *endOffset = cursor.selectionEnd();
+}
+
+QString AccessiblePlainTextEdit::text(int startOffset, int endOffset) const {
+  if (startOffset > endOffset) return {};
+  return PlainTextOf(*edit()).mid(startOffset, endOffset - startOffset);
+}
+
+void AccessiblePlainTextEdit::removeSelection(int) {
+  QTextCursor cursor = edit()->textCursor();
+  cursor.clearSelection();
+  edit()->setTextCursor(cursor);
+}
+
+void AccessiblePlainTextEdit::setCursorPosition(int position) {
+  QTextCursor cursor = edit()->textCursor();
+  cursor.setPosition(std::clamp(position, 0, characterCount()));
+  edit()->setTextCursor(cursor);
+}
+
+void AccessiblePlainTextEdit::setSelection(int, int startOffset, int endOffset) {
+  QTextCursor cursor = edit()->textCursor();
+  cursor.setPosition(std::clamp(startOffset, 0, characterCount()));
+  cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+  edit()->setTextCursor(cursor);
+}
+
+int AccessiblePlainTextEdit::characterCount() const { return edit()->document()->characterCount() - 1; }
+
+void AccessiblePlainTextEdit::scrollToSubstring(int startIndex, int endIndex) {
+  setCursorPosition(endIndex);
+  edit()->ensureCursorVisible();
+  setCursorPosition(startIndex);
+  edit()->ensureCursorVisible();
+}
+
+Span AccessiblePlainTextEdit::LineAround(const QString& text, int offset) const {
+  const Span paragraph = AccessibleText::LineAround(text, offset);
+  const QTextBlock block = edit()->document()->findBlock(offset);
+  const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+  const QTextLine line = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+  if (!line.isValid()) return paragraph;
+  const int start = block.position() + line.textStart();
+  const int end = start + line.textLength();
+  // The last line of a paragraph ends with its line break.
+  const bool broken = paragraph.second > paragraph.first && text[paragraph.second - 1] == QLatin1Char('\n');
+  return {start, end >= paragraph.second - (broken ? 1 : 0) ? paragraph.second : end};
+}
+
+void AccessiblePlainTextEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+
+void AccessiblePlainTextEdit::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
+
+void AccessiblePlainTextEdit::replaceText(int startOffset, int endOffset, const QString& text) {
+  // One edit, as a paste over a selection: what is replaced and what comes
+  // in, whatever the field's rules keep of it, are one step of the history.
+  const int length = characterCount();
+  const int from = std::clamp(startOffset, 0, length);
+  const int to = std::clamp(endOffset, from, length);
+  QTextCursor put(edit()->document());
+  put.setPosition(from);
+  put.setPosition(to, QTextCursor::KeepAnchor);
+  put.insertText(text);
+}
+
 AccessibleSpinBox::AccessibleSpinBox(QAbstractSpinBox* box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
 
 QAbstractSpinBox* AccessibleSpinBox::box() const { return static_cast<QAbstractSpinBox*>(widget()); }
@@ -271,6 +407,8 @@ QAccessibleInterface* ProgramInterfaces(const QString& classname, QObject* objec
   if (auto* box = qobject_cast<QAbstractSpinBox*>(object)) return new AccessibleSpinBox(box);
   if (classname == QLatin1String("QLineEdit")) {
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return new AccessibleLineEdit(edit);
+  } else if (classname == QLatin1String("QPlainTextEdit")) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(object)) return new AccessiblePlainTextEdit(edit);
   } else if (classname == QLatin1String("QComboBox")) {
     if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleComboBox(box);
   }

@@ -2,8 +2,11 @@
 
 #include <QAccessibleWidget>
 
+#include <utility>
+
 class QAbstractSpinBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace kx700 {
 
@@ -21,6 +24,15 @@ public:
                           int* endOffset) const override;
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                        int* endOffset) const override;
+
+protected:
+  // Where the line that holds the character at `offset` of `text` begins
+  // and ends, the line break that ends it included: here, between two line
+  // breaks; a text shown wrapped may tell its lines as shown.
+  virtual std::pair<int, int> LineAround(const QString& text, int offset) const;
+
+private:
+  std::pair<int, int> ItemAround(const QString& text, int offset, QAccessible::TextBoundaryType type) const;
 };
 
 // The program's line edits as a screen reader sees them: as Qt shows a line
@@ -60,6 +72,51 @@ private:
   QLineEdit* edit() const;
 };
 
+// The program's multi-line fields as a screen reader sees them: as Qt shows a
+// plain text edit, but an edit a screen reader makes there (an insertion, a
+// replacement, a deletion, a whole text) is one edit of the field, as the
+// user's: the field's rules weigh it whole, and undo takes it back in one
+// step. Qt's own interface deletes and then inserts, and sets a whole text
+// anew, which forgets the field's undo history.
+class AccessiblePlainTextEdit final : public QAccessibleWidget,
+                                      public AccessibleText,
+                                      public QAccessibleEditableTextInterface {
+public:
+  explicit AccessiblePlainTextEdit(QPlainTextEdit* edit);
+
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text t, const QString& text) override;
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType t) override;
+
+  // QAccessibleTextInterface
+  void addSelection(int startOffset, int endOffset) override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+  int cursorPosition() const override;
+  QRect characterRect(int offset) const override;
+  int selectionCount() const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  QString text(int startOffset, int endOffset) const override;
+  void removeSelection(int selectionIndex) override;
+  void setCursorPosition(int position) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int characterCount() const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+
+  // QAccessibleEditableTextInterface
+  void deleteText(int startOffset, int endOffset) override;
+  void insertText(int offset, const QString& text) override;
+  void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+protected:
+  // A line as it is shown, wrapped or not.
+  std::pair<int, int> LineAround(const QString& text, int offset) const override;
+
+private:
+  QPlainTextEdit* edit() const;
+};
+
 // The spin boxes (dates, times, numbers) as a screen reader sees them: as Qt
 // shows a spin box, but their text is that of the line edit inside, through
 // AccessibleLineEdit. Qt's own spin box answers for its text with Qt's line
@@ -83,10 +140,10 @@ private:
   QAbstractSpinBox* box() const;
 };
 
-// Makes every line edit, spin box and combo box of the program answer screen
-// readers through AccessibleLineEdit, AccessibleSpinBox and
-// AccessibleComboBox, and keeps from them the caret of a field that is not
-// shown. Once, after the application object is made.
+// Makes every line edit, multi-line edit, spin box and combo box of the
+// program answer screen readers through AccessibleLineEdit,
+// AccessiblePlainTextEdit, AccessibleSpinBox and AccessibleComboBox, and keeps from them the caret of a field that is
+// not shown. Once, after the application object is made.
 void InstallAccessibleInterfaces();
 
 } // namespace kx700

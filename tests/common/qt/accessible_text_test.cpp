@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTest>
 
 namespace kx700 {
 namespace {
@@ -36,10 +37,8 @@ TEST(AccessibleText, EveryOffsetIsAnswered) {
       ASSERT_NE(iface, nullptr);
       const int length = iface->characterCount();
       ASSERT_EQ(length, text.size());
-      // (Qt's own multi-line interface warns of offsets outside the text.)
-      const int past = field == &line ? 1 : 0;
       for (const QAccessible::TextBoundaryType kind : kinds) {
-        for (int offset = -past; offset <= length + past; ++offset) {
+        for (int offset = -1; offset <= length + 1; ++offset) {
           int start = -5, end = -5;
           iface->textBeforeOffset(offset, kind, &start, &end);
           iface->textAfterOffset(offset, kind, &start, &end);
@@ -62,6 +61,39 @@ TEST(AccessibleText, EveryOffsetIsAnswered) {
     EXPECT_EQ(iface->textAtOffset(length + 1, QAccessible::WordBoundary, &start, &end), QString());
     EXPECT_EQ(std::pair(start, end), std::pair(-1, -1));
   }
+}
+
+// A multi-line edit is read as Qt's own, named by its label, holding its
+// text, and a line is the line as it is shown: a wrapped paragraph reads a
+// line at a time, its last line with the line break that ends it.
+TEST(AccessibleText, AMultiLineEditReadsTheLinesAsShown) {
+  QWidget form;
+  auto* label = new QLabel(QStringLiteral("&Notities"), &form);
+  const QString paragraph = QStringLiteral("Sirene in de kelder vervangen na de brand van vorig jaar");
+  auto* edit = new QPlainTextEdit(paragraph + QStringLiteral("\nBatterij"), &form);
+  label->setBuddy(edit);
+  edit->setGeometry(0, 0, 120, 200);
+  form.resize(200, 220);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+  EXPECT_NE(dynamic_cast<AccessiblePlainTextEdit*>(iface), nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::EditableText);
+  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Notities"));
+  EXPECT_EQ(iface->text(QAccessible::Value), paragraph + QStringLiteral("\nBatterij"));
+  EXPECT_TRUE(iface->state().multiLine);
+  QAccessibleTextInterface* text = iface->textInterface();
+  int start = -5, end = -5;
+  const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_LT(end, paragraph.size());
+  EXPECT_TRUE(paragraph.startsWith(first));
+  const QString last =
+      text->textAtOffset(static_cast<int>(paragraph.size()) - 1, QAccessible::LineBoundary, &start, &end);
+  EXPECT_GT(start, 0);
+  EXPECT_EQ(end, paragraph.size() + 1);
+  EXPECT_TRUE(last.endsWith(QLatin1Char('\n')));
+  EXPECT_EQ(text->textAtOffset(0, QAccessible::ParagraphBoundary, &start, &end), paragraph + QLatin1Char('\n'));
 }
 
 // A spin box (a date, a time, a number) answers for the text of its line

@@ -167,7 +167,7 @@ TEST(TextIntake, AChangeTheFieldTrimmedIsOneUndoStep) {
 // A screen reader's edit goes where it says and is one step of the undo
 // history, as the user's: an insertion, a replacement, a deletion or a whole
 // text set, in a line edit and in a multi-line edit, wherever the caret
-// stands.
+// stands; a replacement that brings a held character back keeps it.
 TEST(TextIntake, AScreenReadersEditIsOneUndoStep) {
   const QString euro(QChar(0x20AC));
   struct Case {
@@ -178,6 +178,7 @@ TEST(TextIntake, AScreenReadersEditIsOneUndoStep) {
     int from, to; // what the edit replaces
     QString put;
     QString kept;
+    bool setWhole = false; // the whole text set, else an edit of [from, to)
   };
   const Case cases[] = {
       {"insert, cut", false, "abcd", 4, 0, 0, "xyz", "xyabcd"},
@@ -187,6 +188,11 @@ TEST(TextIntake, AScreenReadersEditIsOneUndoStep) {
       {"lines: insert, cut", true, "ab", 2, 0, 0, "xab", "xaab"},
       {"lines: a held character stays", true, "a" + euro, 2, 0, 0, euro, "a" + euro},
       {"lines: caret before", true, "ab", 0, 2, 2, "ab", "abab"},
+      {"lines: replace", true, "a\nb", 3, 0, 1, "x", "x\nb"},
+      {"lines: replace, a held character back", true, euro + "b", 2, 0, 1, euro + euro + "x", euro + "xb"},
+      {"lines: delete across a line break", true, "a\nbc", 0, 1, 3, "", "ac"},
+      {"set whole", false, "abcd", 2, 0, 4, "w" + euro + "v", "wv", true},
+      {"lines: set whole", true, "ab", 1, 0, 2, "w" + euro + "\nv", "w\nv", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,8 +209,11 @@ TEST(TextIntake, AScreenReadersEditIsOneUndoStep) {
     }
     const std::string stepBefore = Utf8(test::FieldText(field));
     ASSERT_EQ(stepBefore, Utf8(c.held));
-    QAccessibleEditableTextInterface* edits = QAccessible::queryAccessibleInterface(field)->editableTextInterface();
-    if (c.put.isEmpty()) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    QAccessibleEditableTextInterface* edits = accessible->editableTextInterface();
+    if (c.setWhole) {
+      accessible->setText(QAccessible::Value, c.put);
+    } else if (c.put.isEmpty()) {
       edits->deleteText(c.from, c.to);
     } else if (c.from == c.to) {
       edits->insertText(c.from, c.put);
