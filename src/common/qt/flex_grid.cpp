@@ -234,10 +234,15 @@ QString CMSFlexGrid::GetText() const { return GetTextMatrix(row_, col_); }
 void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   if (!IsCell(row, col)) return;
   Cell(row, col)->setText(text);
-  // A heading in a fixed row is its column's heading to a screen reader too.
+  // A heading in a fixed row or column is its column's or row's heading to a
+  // screen reader too.
   if (row < fixed_rows_) {
     if (!horizontalHeaderItem(col)) setHorizontalHeaderItem(col, new QTableWidgetItem);
     horizontalHeaderItem(col)->setText(text);
+  }
+  if (col < fixed_cols_) {
+    if (!verticalHeaderItem(row)) setVerticalHeaderItem(row, new QTableWidgetItem);
+    verticalHeaderItem(row)->setText(text);
   }
   if (row < static_cast<int>(merge_rows_.size()) && merge_rows_[row]) MergeRow(row);
 }

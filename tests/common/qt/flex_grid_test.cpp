@@ -369,19 +369,22 @@ TEST(FlexGrid, TabLeavesTheGrid) {
   EXPECT_TRUE(before->hasFocus());
 }
 
-// A screen reader reads a cell's column by the heading in the fixed row
-// above it, as the grid shows it.
-TEST(FlexGrid, TheFixedRowHeadsEachColumnForAScreenReader) {
+// A screen reader reads a cell's column and row by the headings in the fixed
+// row above it and the fixed column beside it, as the grid shows them.
+TEST(FlexGrid, TheFixedRowAndColumnHeadTheCellsForAScreenReader) {
   TestGrid t;
   QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&t.grid)->tableInterface();
   ASSERT_NE(table, nullptr);
-  const auto heading = [table](int row, int col) {
-    const QList<QAccessibleInterface*> headers = table->cellAt(row, col)->tableCellInterface()->columnHeaderCells();
+  const auto heading = [table](int row, int col, bool ofRow) {
+    QAccessibleTableCellInterface* cell = table->cellAt(row, col)->tableCellInterface();
+    const QList<QAccessibleInterface*> headers = ofRow ? cell->rowHeaderCells() : cell->columnHeaderCells();
     return headers.isEmpty() ? std::string() : headers.front()->text(QAccessible::Name).toStdString();
   };
-  EXPECT_EQ(heading(3, 1), "Gebeurtenis");
-  EXPECT_EQ(heading(5, 3), "Adres");
-  EXPECT_EQ(heading(1, 11), "Relais");
+  EXPECT_EQ(heading(3, 1, false), "Gebeurtenis");
+  EXPECT_EQ(heading(5, 3, false), "Adres");
+  EXPECT_EQ(heading(1, 11, false), "Relais");
+  EXPECT_EQ(heading(1, 4, true), "1.");
+  EXPECT_EQ(heading(8, 2, true), "8.");
 }
 
 TEST(FlexGrid, FixedRowsStayInViewWhileTheRestScrolls) {
