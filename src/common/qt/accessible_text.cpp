@@ -121,6 +121,10 @@ QLineEdit* AccessibleLineEdit::edit() const { return static_cast<QLineEdit*>(wid
 
 QString AccessibleLineEdit::text(QAccessible::Text t) const {
   QString text;
+  // The line edit of an editable combo box goes by the box's name.
+  if (const auto* box = qobject_cast<const QComboBox*>(edit()->parentWidget());
+      t == QAccessible::Name && box && box->lineEdit() == edit() && edit()->accessibleName().isEmpty())
+    return QAccessible::queryAccessibleInterface(const_cast<QComboBox*>(box))->text(QAccessible::Name);
   if (t == QAccessible::Value) {
     if (edit()->echoMode() == QLineEdit::Normal) {
       text = edit()->text();

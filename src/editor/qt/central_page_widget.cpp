@@ -139,6 +139,9 @@ Ccentral::Ccentral(ParameterEditor& editor, QWidget* parent)
   switchOver->setAccessibleName(tr("Omschakeltijd evacuatie direct actief"));
   auto* hour = NewNumberField(this, 2);
   auto* minute = NewNumberField(this, 2);
+  // Named by the title they stand under as well as by their unit.
+  hour->setAccessibleName(QStringLiteral("%1 - %2").arg(switchOverTitle->text(), tr("uur")));
+  minute->setAccessibleName(QStringLiteral("%1 - %2").arg(switchOverTitle->text(), tr("min.")));
   auto* relayCards = NewNumberField(this, 1);
   auto* repeaters = NewNumberField(this, 1);
   auto* sirens = new QGroupBox(tr("Beveiligde sirenekring"), this);

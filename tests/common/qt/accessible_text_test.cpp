@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,13 @@ TEST(AccessibleText, ALineEditIsReadAndEditedAsBefore) {
   int start = 0, end = 0;
   iface->textInterface()->selection(0, &start, &end);
   EXPECT_EQ(std::pair(start, end), std::pair(0, 3));
+
+  // The line edit of an editable combo box goes by the box's name.
+  auto* box = new QComboBox(&form);
+  box->setEditable(true);
+  box->setAccessibleName(QStringLiteral("Zoeken in"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(box->lineEdit())->text(QAccessible::Name),
+            QStringLiteral("Zoeken in"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "editor/qt/actions_page_widget.h"
+#include "editor/qt/central_page_widget.h"
 #include "editor/qt/control_page_widget.h"
 #include "editor/qt/number_dialog.h"
 #include "editor/qt/parameter_sheet.h"
@@ -253,6 +254,15 @@ TEST(ControlPageWidget, EveryInputOfEveryPageHasAName) {
   EXPECT_EQ(name(control_ids::Event(0)), "Rij 1 - Gebeurtenis");
   EXPECT_EQ(name(control_ids::Module(7)), "Rij 8 - Module");
   EXPECT_EQ(name(control_ids::Address(2)), "Rij 3 - Adres");
+  // The switch-over time's fields by the title they stand under and their
+  // unit.
+  ASSERT_TRUE(s.sheet->RequestPage(EditorPageKind::General));
+  auto* general = static_cast<Ccentral*>(s.sheet->page(EditorPageKind::General));
+  const auto generalName = [general](ControlId id) {
+    return QAccessible::queryAccessibleInterface(general->control(id))->text(QAccessible::Name).toStdString();
+  };
+  EXPECT_EQ(generalName(central_ids::kHour), "Omschakeltijd evacuatie direct - uur");
+  EXPECT_EQ(generalName(central_ids::kMinute), "Omschakeltijd evacuatie direct - min.");
 }
 
 } // namespace
