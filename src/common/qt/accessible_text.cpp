@@ -112,7 +112,51 @@ QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType b
   return Item(all, ItemAround(all, at, boundaryType), startOffset, endOffset);
 }
 
-AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+AccessibleTextField::AccessibleTextField(QWidget* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+QString AccessibleTextField::text(QAccessible::Text t) const {
+  QString text = QAccessibleWidget::text(t);
+  if (text.isEmpty() && t == QAccessible::Description) text = widget()->property("placeholderText").toString();
+  return text;
+}
+
+void AccessibleTextField::setText(QAccessible::Text t, const QString& text) {
+  if (t != QAccessible::Value) {
+    QAccessibleWidget::setText(t, text);
+    return;
+  }
+  replaceText(0, characterCount(), text);
+}
+
+QAccessible::State AccessibleTextField::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  if (ReadOnly()) {
+    state.readOnly = true;
+  } else {
+    state.editable = true;
+  }
+  state.selectableText = true;
+  return state;
+}
+
+void* AccessibleTextField::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(t);
+}
+
+void AccessibleTextField::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+
+QString AccessibleTextField::attributes(int offset, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = offset;
+  return {};
+}
+
+void AccessibleTextField::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+
+void AccessibleTextField::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
+
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit) : AccessibleTextField(edit) {
   addControllingSignal(QStringLiteral("textChanged(const QString&)"));
   addControllingSignal(QStringLiteral("returnPressed()"));
 }
@@ -132,43 +176,16 @@ QString AccessibleLineEdit::text(QAccessible::Text t) const {
       text = edit()->displayText();
     }
   }
-  if (text.isEmpty()) text = QAccessibleWidget::text(t);
-  if (text.isEmpty() && t == QAccessible::Description) text = edit()->placeholderText();
-  return text;
-}
-
-void AccessibleLineEdit::setText(QAccessible::Text t, const QString& text) {
-  if (t != QAccessible::Value) {
-    QAccessibleWidget::setText(t, text);
-    return;
-  }
-  replaceText(0, characterCount(), text);
+  return text.isEmpty() ? AccessibleTextField::text(t) : text;
 }
 
 QAccessible::State AccessibleLineEdit::state() const {
-  QAccessible::State state = QAccessibleWidget::state();
-  if (edit()->isReadOnly()) {
-    state.readOnly = true;
-  } else {
-    state.editable = true;
-  }
+  QAccessible::State state = AccessibleTextField::state();
   if (edit()->echoMode() != QLineEdit::Normal) state.passwordEdit = true;
-  state.selectableText = true;
   return state;
 }
 
-void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType t) {
-  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(t);
-}
-
-void AccessibleLineEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
-
-QString AccessibleLineEdit::attributes(int offset, int* startOffset, int* endOffset) const {
-  *startOffset = *endOffset = offset;
-  return {};
-}
+bool AccessibleLineEdit::ReadOnly() const { return edit()->isReadOnly(); }
 
 int AccessibleLineEdit::cursorPosition() const { return edit()->cursorPosition(); }
 
@@ -215,10 +232,6 @@ void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex) {
   edit()->setCursorPosition(startIndex);
 }
 
-void AccessibleLineEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
-
-void AccessibleLineEdit::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
-
 void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text) {
   // An edit as the user's: one step of the undo history, through the field's
   // rules where it has them.
@@ -241,50 +254,22 @@ void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QStri
   }
 }
 
-AccessiblePlainTextEdit::AccessiblePlainTextEdit(QPlainTextEdit* edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+AccessiblePlainTextEdit::AccessiblePlainTextEdit(QPlainTextEdit* edit) : AccessibleTextField(edit) {}
 
 QPlainTextEdit* AccessiblePlainTextEdit::edit() const { return static_cast<QPlainTextEdit*>(widget()); }
 
 QString AccessiblePlainTextEdit::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) return PlainTextOf(*edit());
-  QString text = QAccessibleWidget::text(t);
-  if (text.isEmpty() && t == QAccessible::Description) text = edit()->placeholderText();
-  return text;
-}
-
-void AccessiblePlainTextEdit::setText(QAccessible::Text t, const QString& text) {
-  if (t != QAccessible::Value) {
-    QAccessibleWidget::setText(t, text);
-    return;
-  }
-  replaceText(0, characterCount(), text);
+  return AccessibleTextField::text(t);
 }
 
 QAccessible::State AccessiblePlainTextEdit::state() const {
-  QAccessible::State state = QAccessibleWidget::state();
-  if (edit()->isReadOnly()) {
-    state.readOnly = true;
-  } else {
-    state.editable = true;
-  }
+  QAccessible::State state = AccessibleTextField::state();
   state.multiLine = true;
-  state.selectableText = true;
   return state;
 }
 
-void* AccessiblePlainTextEdit::interface_cast(QAccessible::InterfaceType t) {
-  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(t);
-}
-
-void AccessiblePlainTextEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
-
-QString AccessiblePlainTextEdit::attributes(int offset, int* startOffset, int* endOffset) const {
-  *startOffset = *endOffset = offset;
-  return {};
-}
+bool AccessiblePlainTextEdit::ReadOnly() const { return edit()->isReadOnly(); }
 
 int AccessiblePlainTextEdit::cursorPosition() const { return edit()->textCursor().position(); }
 
@@ -357,10 +342,6 @@ Span AccessiblePlainTextEdit::LineAround(const QString& text, int offset) const 
   const bool broken = paragraph.second > paragraph.first && text[paragraph.second - 1] == QLatin1Char('\n');
   return {start, end >= paragraph.second - (broken ? 1 : 0) ? paragraph.second : end};
 }
-
-void AccessiblePlainTextEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
-
-void AccessiblePlainTextEdit::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
 
 void AccessiblePlainTextEdit::replaceText(int startOffset, int endOffset, const QString& text) {
   // One edit, as a paste over a selection: what is replaced and what comes

@@ -35,14 +35,15 @@ private:
   std::pair<int, int> ItemAround(const QString& text, int offset, QAccessible::TextBoundaryType type) const;
 };
 
-// The program's line edits as a screen reader sees them: as Qt shows a line
-// edit, but for the text around an offset, which is AccessibleText's.
-class AccessibleLineEdit final : public QAccessibleWidget,
-                                 public AccessibleText,
-                                 public QAccessibleEditableTextInterface {
+// A text field as a screen reader sees it, with the text around an offset
+// as AccessibleText answers it: what the program's line edits and multi-line
+// edits share. A whole text set, an insertion and a deletion are each a
+// replacement of the field's.
+class AccessibleTextField : public QAccessibleWidget, public AccessibleText, public QAccessibleEditableTextInterface {
 public:
-  explicit AccessibleLineEdit(QLineEdit* edit);
+  explicit AccessibleTextField(QWidget* field);
 
+  // The field's placeholder describes it where nothing else does.
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text t, const QString& text) override;
   QAccessible::State state() const override;
@@ -51,6 +52,25 @@ public:
   // QAccessibleTextInterface
   void addSelection(int startOffset, int endOffset) override;
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+  // QAccessibleEditableTextInterface
+  void deleteText(int startOffset, int endOffset) override;
+  void insertText(int offset, const QString& text) override;
+
+protected:
+  virtual bool ReadOnly() const = 0;
+};
+
+// The program's line edits as a screen reader sees them: as Qt shows a line
+// edit, but for the text around an offset, which is AccessibleText's.
+class AccessibleLineEdit final : public AccessibleTextField {
+public:
+  explicit AccessibleLineEdit(QLineEdit* edit);
+
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
+
+  // QAccessibleTextInterface
   int cursorPosition() const override;
   QRect characterRect(int offset) const override;
   int selectionCount() const override;
@@ -64,9 +84,10 @@ public:
   void scrollToSubstring(int startIndex, int endIndex) override;
 
   // QAccessibleEditableTextInterface
-  void deleteText(int startOffset, int endOffset) override;
-  void insertText(int offset, const QString& text) override;
   void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+protected:
+  bool ReadOnly() const override;
 
 private:
   QLineEdit* edit() const;
@@ -78,20 +99,14 @@ private:
 // user's: the field's rules weigh it whole, and undo takes it back in one
 // step. Qt's own interface deletes and then inserts, and sets a whole text
 // anew, which forgets the field's undo history.
-class AccessiblePlainTextEdit final : public QAccessibleWidget,
-                                      public AccessibleText,
-                                      public QAccessibleEditableTextInterface {
+class AccessiblePlainTextEdit final : public AccessibleTextField {
 public:
   explicit AccessiblePlainTextEdit(QPlainTextEdit* edit);
 
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text t, const QString& text) override;
   QAccessible::State state() const override;
-  void* interface_cast(QAccessible::InterfaceType t) override;
 
   // QAccessibleTextInterface
-  void addSelection(int startOffset, int endOffset) override;
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
   int cursorPosition() const override;
   QRect characterRect(int offset) const override;
   int selectionCount() const override;
@@ -105,11 +120,10 @@ public:
   void scrollToSubstring(int startIndex, int endIndex) override;
 
   // QAccessibleEditableTextInterface
-  void deleteText(int startOffset, int endOffset) override;
-  void insertText(int offset, const QString& text) override;
   void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 protected:
+  bool ReadOnly() const override;
   // A line as it is shown, wrapped or not.
   std::pair<int, int> LineAround(const QString& text, int offset) const override;
 
