@@ -25,21 +25,28 @@ struct Canvas {
   QPainter painter;
 };
 
+// The panel's front in the square `panel`: its display and three lamps, the
+// first lit. Where it stands 52 wide, the display is 36 by 18.
+void DrawPanel(QPainter& p, const QRectF& panel) {
+  const double u = panel.width() / 52;
+  const auto at = [&panel, u](double x, double y) { return panel.topLeft() + QPointF(x * u, y * u); };
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  p.drawRoundedRect(panel, 6 * u, 6 * u);
+  p.setBrush(kWhite);
+  p.drawRoundedRect(QRectF(at(8, 8), QSizeF(36 * u, 18 * u)), 2 * u, 2 * u);
+  for (const double x : {14, 26, 38}) {
+    p.setBrush(x == 14 ? kYellow : kWhite);
+    p.drawEllipse(at(x, 38), 4 * u, 4 * u);
+  }
+}
+
 } // namespace
 
 QImage ProgramIconImage(int size) {
   Canvas canvas(size);
   QPainter& p = canvas.painter;
-  p.setPen(Qt::NoPen);
-  p.setBrush(kRed);
-  p.drawRoundedRect(QRectF(6, 6, 52, 52), 6, 6);
-  p.setBrush(kWhite);
-  p.drawRoundedRect(QRectF(14, 14, 36, 18), 2, 2);
-  p.setBrush(kYellow);
-  p.drawEllipse(QPointF(20, 44), 4, 4);
-  p.setBrush(kWhite);
-  p.drawEllipse(QPointF(32, 44), 4, 4);
-  p.drawEllipse(QPointF(44, 44), 4, 4);
+  DrawPanel(p, QRectF(6, 6, 52, 52));
   QFont font(QStringLiteral("Sans Serif"));
   font.setPixelSize(10);
   font.setBold(true);
@@ -73,16 +80,7 @@ QImage DocumentIconImage(int size) {
   corner.closeSubpath();
   p.setBrush(fold);
   p.drawPath(corner);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kRed);
-  p.drawRoundedRect(QRectF(18, 26, 28, 28), 4, 4);
-  p.setBrush(kWhite);
-  p.drawRoundedRect(QRectF(22, 30, 20, 9), 1.5, 1.5);
-  p.setBrush(kYellow);
-  p.drawEllipse(QPointF(25, 46), 2.5, 2.5);
-  p.setBrush(kWhite);
-  p.drawEllipse(QPointF(32, 46), 2.5, 2.5);
-  p.drawEllipse(QPointF(39, 46), 2.5, 2.5);
+  DrawPanel(p, QRectF(18, 26, 28, 28));
   p.end();
   return canvas.image;
 }
